@@ -1,0 +1,10 @@
+#pragma once
+// Index constants of the settings array Opt, generated from OptionList.def.
+
+enum OptionIndex {
+#define OPTION(index, name, def, low, high, valueName) name = index,
+#include "settings/OptionList.def"
+#undef OPTION
+};
+
+inline constexpr int OptionCount = 35;

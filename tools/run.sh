@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release -j"$(nproc)"
+if [ ! -x build/release/app/tavlorex ]; then
+  echo "Everything is built; the program itself is not there yet."
+  exit 0
+fi
+cd build/release/data
+exec ../app/tavlorex
