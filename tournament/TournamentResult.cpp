@@ -1,0 +1,27 @@
+#include "tournament/TournamentResult.h"
+
+#include "tournament/TournamentState.h"
+
+void EnterGameResult(int check, int sideToMove)
+{
+    const int white = CurrentWhite;
+    const int black = CurrentBlack;
+    switch (check) {
+    case 2: // stalemate
+    case 5: // agreed draw
+        ResultCell(white, black) = ResultDraw;
+        ResultCell(black, white) = ResultDraw;
+        break;
+    case 3: // mate
+    case 4: { // resignation
+        const bool whiteToMove = sideToMove == 1;
+        const int winner = whiteToMove ? black : white;
+        const int loser = whiteToMove ? white : black;
+        ResultCell(winner, loser) = ResultWin;
+        ResultCell(loser, winner) = ResultLoss;
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The round-robin schedule of the simple scheme: for d = 0 .. n-2, for i = 0 .. n-d-2,
+// participant i (White) against participant i+d+1 (Black).
+
+inline constexpr int SimpleScheme = 0;
+
+// Whether the schedule of n participants has a game at distance d, index i.
+bool ScheduleHasGame(int n, int distance, int index);
+
+// Sets CurrentWhite and CurrentBlack from the schedule position of Tournament and advances
+// that position to the next game. Past the last game nothing changes.
+void NextPairing();
+
+// Sets TournamentFinished from GamesPlayed.
+void UpdateFinished();

@@ -1,0 +1,30 @@
+#include "tournament/TournamentState.h"
+
+TournamentRecord Tournament;
+std::string TournamentName;
+std::array<std::string, ParticipantNameSlots> ParticipantNames;
+std::array<int8_t, ResultsCells> ResultsTable{};
+int CurrentWhite = 0;
+int CurrentBlack = 1;
+int LoadedScheduleDistance = 0;
+int LoadedScheduleIndex = 0;
+
+int16_t& TournamentRecord::Field(int no)
+{
+    int16_t* fields[FieldCount] = {
+        &ParticipantCount, &ScheduleDistance, &ScheduleIndex, &Scheme,
+        &Reserved4, &Reserved5, &Reserved6, &Reserved7,
+        &GamesPlayed, &TournamentFinished, &AutoloadSetting, &LastGameRecorded,
+    };
+    return *fields[no];
+}
+
+int8_t& ResultCell(int row, int column)
+{
+    return ResultsTable[Tournament.ParticipantCount * row + column];
+}
+
+void ClearResults()
+{
+    ResultsTable.fill(0);
+}
