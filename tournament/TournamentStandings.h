@@ -1,0 +1,18 @@
+#pragma once
+// What the tournament information shows beside the table: scores, status, games played,
+// leader and outsider, worked out from the results table.
+
+#include <string>
+#include <vector>
+
+// Each participant's score: 1 a win, 0.5 a draw, 0 a loss or a game not yet played.
+std::vector<float> TournamentScores();
+
+struct TournamentStandings {
+    std::string Status;    // "Закончен" or "Продолжается"
+    std::string Games;     // "%d из %d"
+    std::string Leader;    // a name, or "Не определен" when the top two are level
+    std::string Outsider;  // a name, or "Не определен" when the bottom two are level
+};
+
+TournamentStandings CurrentStandings();
