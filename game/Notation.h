@@ -1,0 +1,20 @@
+#pragma once
+// Chess notation of the move list: Cyrillic piece letters, "-" or ":" between the squares,
+// "+" for check and "x" for mate, castlings as "O - O" and "O - O - O".
+#include <string>
+
+// Letter of the piece with this code: "" for a pawn, "С", "К", "Л", "Ф", "Кр"; "" for 0.
+std::string PieceLetter(int code);
+
+// Mark of a game status after a half-move: "+" check, "x" mate, "" otherwise.
+std::string StatusMark(int status);
+
+// A square as a lower-case file letter and a rank digit, 52 -> "e2".
+std::string SquareText(int square);
+
+// Move text of one half-move. pieceOnTarget is the code standing on `to` after the move
+// (for a promotion: the new piece); captured is -1 when nothing was taken.
+std::string MoveText(int from, int to, int kind, int status, int captured, int pieceOnTarget);
+
+// Text that opens the move-list entry of White's half-move n: "N. " with N = n / 2 + 1.
+std::string MoveNumberText(int n);

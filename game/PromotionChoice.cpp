@@ -1,0 +1,3 @@
+#include "game/PromotionChoice.h"
+
+int PromotionChoice = 0;

@@ -1,0 +1,23 @@
+#pragma once
+// The record line of one half-move: what taking it back needs, and what a .chr file holds.
+// Six fields separated by single blanks, ended by a line feed:
+//   from to captured en-passant-two-back en-passant-one-back kind-letter
+#include <optional>
+#include <string>
+
+struct RecordLine {
+  int from = 0;
+  int to = 0;
+  int captured = -1;         // code of the piece taken, -1 for none
+  int enPassantTwoBack = -1; // en-passant target after half-move n - 2
+  int enPassantOneBack = -1; // en-passant target after half-move n - 1
+  int kind = 0;              // MoveKind
+};
+
+// "52 36 -1 -1 -1 O\n"
+std::string FormatRecordLine(const RecordLine& record);
+
+// Reads a record line; blanks, tabs and the line end around the fields do not matter.
+// Refuses anything that is not six well-formed fields with squares on the board, a piece
+// code or -1 for the capture and one of the kind letters.
+std::optional<RecordLine> ParseRecordLine(const std::string& line);
