@@ -1,0 +1,12 @@
+#include "files/GameFileSet.h"
+
+#include "files/StripAtLast.h"
+
+std::string GameBaseName(const std::string& path) {
+  std::string name = path;
+  StripAtLast(name, '/', KeepSide::Right);
+  if (name.find('.') == std::string::npos) return path;
+  std::string base = path;
+  StripAtLast(base, '.', KeepSide::Left);
+  return base;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The three files of a saved game share one base name: position, record and notation.
+#include <string>
+
+inline constexpr const char* kGameFileExtensions[3] = {".chp", ".chr", ".chn"};
+
+// The path without the extension of its file name: "dir/game.old" -> "dir/game". A dot in a
+// folder name is not an extension.
+std::string GameBaseName(const std::string& path);
