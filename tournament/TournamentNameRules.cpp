@@ -1,5 +1,7 @@
 #include "tournament/TournamentNameRules.h"
 
+#include "files/StripAtLast.h"
+
 bool IsPlainTournamentName(const std::string& name)
 {
     if (name.empty() || name.find("..") != std::string::npos)
@@ -13,11 +15,8 @@ bool IsPlainTournamentName(const std::string& name)
 std::string TournamentNameOfFile(const std::string& path)
 {
     std::string name = path;
-    const size_t folderEnd = name.find_last_of("/\\");
-    if (folderEnd != std::string::npos)
-        name.erase(0, folderEnd + 1);
-    const size_t dot = name.rfind('.');
-    if (dot != std::string::npos)
-        name.erase(dot);
+    StripAtLast(name, '/', KeepSide::Right);
+    StripAtLast(name, '\\', KeepSide::Right);
+    StripAtLast(name, '.', KeepSide::Left);
     return name;
 }

@@ -19,6 +19,16 @@ int16_t& TournamentRecord::Field(int no)
     return *fields[no];
 }
 
+const std::string& CurrentWhiteName()
+{
+    return ParticipantNames[CurrentWhite];
+}
+
+const std::string& CurrentBlackName()
+{
+    return ParticipantNames[CurrentBlack];
+}
+
 int8_t& ResultCell(int row, int column)
 {
     return ResultsTable[Tournament.ParticipantCount * row + column];

@@ -52,6 +52,10 @@ extern int CurrentBlack;
 extern int LoadedScheduleDistance;
 extern int LoadedScheduleIndex;
 
+// Names of the current pair, for the caption and the game summary.
+const std::string& CurrentWhiteName();
+const std::string& CurrentBlackName();
+
 // Number of games of an all-play-all tournament of n participants.
 constexpr int TournamentGameCount(int n) { return n * (n - 1) / 2; }
 
