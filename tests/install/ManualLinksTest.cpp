@@ -1,0 +1,131 @@
+// The built manual: every link and picture resolves, and every help topic the dialogs can ask
+// for has its anchor on the page that help opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path HelpDir = TAVLOREX_TEST_HELP_DIR;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Page {
+    std::vector<std::string> ids;   // in order, duplicates kept
+    std::vector<std::string> links; // href and src values
+};
+
+// Collects the values of the id, href and src attributes (written name="value", as the manual does).
+Page ParsePage(const std::string& html)
+{
+    Page page;
+    for (std::size_t at = 0; (at = html.find("=\"", at)) != std::string::npos; at += 2) {
+        std::size_t nameStart = at;
+        while (nameStart > 0 && std::isalpha(static_cast<unsigned char>(html[nameStart - 1])))
+            --nameStart;
+        if (nameStart == 0 || !std::isspace(static_cast<unsigned char>(html[nameStart - 1])))
+            continue;
+        const std::string name = html.substr(nameStart, at - nameStart);
+        const std::size_t valueEnd = html.find('"', at + 2);
+        if (valueEnd == std::string::npos)
+            break;
+        const std::string value = html.substr(at + 2, valueEnd - at - 2);
+        if (name == "id")
+            page.ids.push_back(value);
+        else if (name == "href" || name == "src")
+            page.links.push_back(value);
+    }
+    return page;
+}
+
+std::map<fs::path, Page> ParseManual()
+{
+    std::map<fs::path, Page> pages;
+    for (const auto& entry : fs::recursive_directory_iterator(HelpDir))
+        if (entry.path().extension() == ".html")
+            pages[fs::weakly_canonical(entry.path())] = ParsePage(ReadFile(entry.path()));
+    return pages;
+}
+
+bool Contains(const std::vector<std::string>& ids, const std::string& id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+TEST(ManualLinks, PagesHaveNoDuplicateIds)
+{
+    const auto pages = ParseManual();
+    ASSERT_GE(pages.count(fs::weakly_canonical(HelpDir / "index.html")), 1u) << "no contents page";
+    for (const auto& [path, page] : pages) {
+        std::set<std::string> seen;
+        for (const auto& id : page.ids)
+            EXPECT_TRUE(seen.insert(id).second) << path << ": id \"" << id << "\" appears twice";
+    }
+}
+
+TEST(ManualLinks, EveryLinkAndPictureResolvesInsideTheManual)
+{
+    const auto pages = ParseManual();
+    const fs::path root = fs::weakly_canonical(HelpDir);
+    for (const auto& [path, page] : pages) {
+        for (const auto& link : page.links) {
+            SCOPED_TRACE(path.string() + " -> " + link);
+            ASSERT_FALSE(link.empty());
+            // The manual is read offline: no link leaves it.
+            EXPECT_EQ(link.find("://"), std::string::npos);
+            EXPECT_NE(link.rfind("mailto:", 0), 0u);
+
+            const auto hash = link.find('#');
+            const std::string file = link.substr(0, hash);
+            const fs::path target = file.empty() ? path : fs::weakly_canonical(path.parent_path() / file);
+            const auto [end, _] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+            EXPECT_EQ(end, root.end()) << "leaves the manual's folder";
+            EXPECT_TRUE(fs::is_regular_file(target)) << "missing file";
+
+            if (hash != std::string::npos) {
+                const auto anchored = pages.find(target);
+                ASSERT_NE(anchored, pages.end()) << "an anchor into something that is not a page";
+                EXPECT_TRUE(Contains(anchored->second.ids, link.substr(hash + 1))) << "missing anchor";
+            }
+        }
+    }
+}
+
+// The context-help topics of the dialogs, by dialog: help opens index.html#topic-<id>.
+TEST(ManualLinks, EveryHelpTopicHasItsAnchorOnTheContentsPage)
+{
+    const std::map<std::string, std::vector<int>> topicsByDialog = {
+        {"new tournament", {1099, 1100, 1101, 1105, 1037, 1109, 1108, 1106}},
+        {"settings profile", {1110, 1114, 1113}},
+        {"settings: effects", {1050, 1009, 1010, 1051, 1027, 1008, 1028, 1049}},
+        {"settings: moves", {1052, 1053, 1054, 1055, 1035, 1058, 1030, 1056, 1007, 1019}},
+        {"settings: promotion", {1059, 1062, 1063, 1060, 1066, 1067, 1061, 1064, 1065}},
+        {"settings: tutorial", {1068, 1071, 1075, 1072, 1076, 1069, 1077, 1078, 1070, 1079, 1048, 1080}},
+        {"settings: level", {1022, 1081, 1082, 1083}},
+        {"settings: tournaments", {1085, 1086, 1090, 1087, 1088, 1089}},
+        {"settings: miscellaneous", {1093, 1095, 1094, 1098, 1092}},
+    };
+    const Page contents = ParsePage(ReadFile(HelpDir / "index.html"));
+    for (const auto& [dialog, topics] : topicsByDialog)
+        for (int topic : topics)
+            EXPECT_TRUE(Contains(contents.ids, "topic-" + std::to_string(topic)))
+                << dialog << ": no anchor topic-" << topic;
+}
