@@ -1,0 +1,45 @@
+#pragma once
+// A fresh settings folder for one test: TAVLOREX_CONFIG_DIR points at a new temporary folder
+// while the object lives, and the folder is removed afterwards.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace settings_test {
+
+class ConfigFolder {
+public:
+    ConfigFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavlorex-settings-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        ::setenv("TAVLOREX_CONFIG_DIR", path_.c_str(), 1);
+    }
+    ~ConfigFolder() {
+        ::unsetenv("TAVLOREX_CONFIG_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ConfigFolder(const ConfigFolder&) = delete;
+    ConfigFolder& operator=(const ConfigFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path StoreFile() const { return path_ / "settings.conf"; }
+
+    std::string ReadStoreFile() const {
+        std::ifstream in(StoreFile(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void WriteStoreFile(const std::string& text) const {
+        std::ofstream(StoreFile(), std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace settings_test
