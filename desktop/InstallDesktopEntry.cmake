@@ -23,6 +23,8 @@ else()
   set(TAVLOREX_EXEC "\"${quoted}\"")
 endif()
 
-configure_file("${TAVLOREX_DESKTOP_TEMPLATE}" "${TAVLOREX_DESKTOP_WORK_DIR}/tavlorex.desktop" @ONLY)
-file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
-  FILES "${TAVLOREX_DESKTOP_WORK_DIR}/tavlorex.desktop")
+# One work file per prefix, so that installs into different prefixes at once do not mix.
+string(MD5 prefix_key "${CMAKE_INSTALL_PREFIX}")
+set(entry "${TAVLOREX_DESKTOP_WORK_DIR}/${prefix_key}/tavlorex.desktop")
+configure_file("${TAVLOREX_DESKTOP_TEMPLATE}" "${entry}" @ONLY)
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES "${entry}")

@@ -1,0 +1,153 @@
+// A real install into a temporary prefix: every part lands in its freedesktop place, the icons
+// are pictures of their sizes, and the desktop entry is valid and starts the installed program.
+#include "tests/install/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path BuildDir = TAVLOREX_TEST_BUILD_DIR;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path FreshFolder(const std::string& name)
+{
+    const fs::path folder = fs::temp_directory_path() / ("tavlorex-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(folder);
+    return folder;
+}
+
+// Installs the build tree into prefix. The component is named so that the install writes its own
+// list of files and leaves the build tree's install_manifest.txt, which a user's uninstall reads,
+// alone; every install rule of the project is in this default component.
+ProgramRun Install(const fs::path& prefix)
+{
+    return RunProgram({TAVLOREX_TEST_CMAKE, "--install", BuildDir.string(), "--prefix", prefix.string(),
+                       "--component", "Unspecified"},
+                      BuildDir);
+}
+
+// Width and height from a PNG file's header, or 0 x 0 when it is no PNG.
+std::pair<unsigned, unsigned> PngSize(const fs::path& path)
+{
+    const std::string data = ReadFile(path);
+    if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || data.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
+    auto word = [&](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(data[at + i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+std::string KeyValue(const std::string& entry, const std::string& key)
+{
+    std::istringstream lines(entry);
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(0, key.size() + 1, key + "=") == 0)
+            return line.substr(key.size() + 1);
+    return {};
+}
+
+class InstalledTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        prefix = new fs::path(FreshFolder("prefix"));
+        install = new ProgramRun(Install(*prefix));
+    }
+    static void TearDownTestSuite()
+    {
+        fs::remove_all(*prefix);
+        delete prefix;
+        delete install;
+    }
+    void SetUp() override { ASSERT_EQ(install->exitCode, 0) << install->output; }
+
+    static fs::path* prefix;
+    static ProgramRun* install;
+};
+
+fs::path* InstalledTree::prefix = nullptr;
+ProgramRun* InstalledTree::install = nullptr;
+
+} // namespace
+
+TEST_F(InstalledTree, LibraryManualEntryAndIconsLandInTheirPlaces)
+{
+    for (const char* part : {"lib/libkestrune.so", "share/applications/tavlorex.desktop",
+                             "share/icons/hicolor/scalable/apps/tavlorex.svg", "share/tavlorex/help/index.html"})
+        EXPECT_TRUE(fs::is_regular_file(*prefix / part)) << part;
+
+    // The manual is installed whole, pictures included.
+    const fs::path builtHelp = BuildDir / "share" / "tavlorex" / "help";
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(builtHelp)) {
+        if (!entry.is_regular_file())
+            continue;
+        ++files;
+        const fs::path installed = *prefix / "share" / "tavlorex" / "help" / fs::relative(entry.path(), builtHelp);
+        EXPECT_EQ(ReadFile(installed), ReadFile(entry.path())) << installed;
+    }
+    EXPECT_GT(files, 1u);
+}
+
+TEST_F(InstalledTree, ThemeIconsArePicturesOfTheirSize)
+{
+    for (unsigned size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        const fs::path icon = *prefix / "share" / "icons" / "hicolor" / folder / "apps" / "tavlorex.png";
+        EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
+    }
+}
+
+// The entry names the installed program by its full path; a prefix with characters the desktop's
+// command lines treat specially gets the quoted form, which must still validate.
+TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram)
+{
+    struct Case {
+        std::string prefixName;
+        bool quoted;
+    };
+    for (const Case& c : {Case{"plain-prefix", false}, Case{"prefix with space $HOME", true}}) {
+        const fs::path prefix = FreshFolder(c.prefixName);
+        SCOPED_TRACE(prefix.string());
+        const ProgramRun install = Install(prefix);
+        ASSERT_EQ(install.exitCode, 0) << install.output;
+        const fs::path entry = prefix / "share" / "applications" / "tavlorex.desktop";
+
+        const ProgramRun validate = RunProgram({"desktop-file-validate", entry.string()}, prefix);
+        EXPECT_EQ(validate.exitCode, 0) << validate.output;
+        EXPECT_EQ(validate.output, "");
+
+        const std::string text = ReadFile(entry);
+        const std::string program = (prefix / "bin" / "tavlorex").string();
+        const std::string exec = KeyValue(text, "Exec");
+        if (c.quoted)
+            EXPECT_EQ(exec, "\"" + prefix.string().replace(prefix.string().find('$'), 1, "\\\\$") + "/bin/tavlorex\"");
+        else
+            EXPECT_EQ(exec, program);
+        EXPECT_EQ(KeyValue(text, "TryExec"), program);
+        EXPECT_EQ(KeyValue(text, "Icon"), "tavlorex");
+        EXPECT_EQ(KeyValue(text, "Name[ru]"), "Шахматы Tavlorex");
+        EXPECT_FALSE(KeyValue(text, "Name").empty());
+        fs::remove_all(prefix);
+    }
+}

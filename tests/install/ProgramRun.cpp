@@ -1,0 +1,87 @@
+#include "tests/install/ProgramRun.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// This process's environment with the given NAME=value entries replacing or adding to it.
+std::vector<std::string> MergedEnvironment(const std::vector<std::string>& changes)
+{
+    std::vector<std::string> merged;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string current = *entry;
+        const std::string name = current.substr(0, current.find('=') + 1);
+        bool replaced = false;
+        for (const auto& change : changes)
+            replaced = replaced || change.compare(0, name.size(), name) == 0;
+        if (!replaced)
+            merged.push_back(current);
+    }
+    merged.insert(merged.end(), changes.begin(), changes.end());
+    return merged;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (auto& s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
+ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& folder,
+                      const std::vector<std::string>& environment)
+{
+    ProgramRun run;
+    char outputName[] = "/tmp/tavlorex-run-XXXXXX";
+    const int outputFd = mkstemp(outputName);
+    if (outputFd < 0)
+        return run;
+
+    std::vector<std::string> args = argv;
+    std::vector<std::string> env = MergedEnvironment(environment);
+    std::vector<char*> argPointers = Pointers(args);
+    std::vector<char*> envPointers = Pointers(env);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO);
+
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argPointers[0], &actions, nullptr, argPointers.data(), envPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(outputFd);
+    if (spawned == 0) {
+        int status = 0;
+        pid_t waited = 0;
+        do
+            waited = waitpid(pid, &status, 0);
+        while (waited < 0 && errno == EINTR);
+        if (waited == pid && WIFEXITED(status))
+            run.exitCode = WEXITSTATUS(status);
+    } else {
+        run.output = std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned);
+    }
+
+    std::ifstream in(outputName, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    run.output += text.str();
+    unlink(outputName);
+    return run;
+}
