@@ -1,0 +1,95 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/detail/ArtLibrary.h"
+#include "platform/detail/DialogImpl.h"
+#include "platform/detail/KeyTranslation.h"
+#include "res/resource.h"
+
+namespace ui {
+
+namespace {
+
+// Every key press in one of our dialogs passes the dialog's key chain before the control
+// under the focus sees it.
+class KeyRouter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        Dialog::Impl* dialog = Dialog::Impl::OfWindow(widget);
+        if (!dialog || !dialog->open) return false;
+        const auto stroke = detail::StrokeOf(*static_cast<QKeyEvent*>(event));
+        if (!stroke) return false;
+        return dialog->HandleKey(*stroke, QApplication::focusWidget() ? QApplication::focusWidget() : widget);
+    }
+};
+
+bool& Prepared() {
+    static bool prepared = false;
+    return prepared;
+}
+
+void Prepare(QApplication& app) {
+    if (Prepared()) return;
+    Prepared() = true;
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    app.setFont(font);
+    app.setApplicationName(QStringLiteral("tavlorex"));
+    app.setApplicationDisplayName(QStringLiteral("Tavlorex"));
+    app.setDesktopFileName(QStringLiteral("tavlorex"));
+    QIcon icon;
+    icon.addPixmap(detail::IconPixmap(IDI_MAIN, 1.0));
+    icon.addPixmap(detail::IconPixmap(IDI_MAIN, 2.0));
+    app.setWindowIcon(icon);
+    app.installEventFilter(new KeyRouter);
+    // The desktop's own texts (file dialogs) in Russian, when the translations are installed.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) {
+    auto* app = new QApplication(argc, argv);
+    Prepare(*app);
+}
+
+Application::~Application() { delete qApp; }
+
+void EnsureApplication() {
+    if (QApplication::instance()) {
+        Prepare(*static_cast<QApplication*>(QApplication::instance()));
+        return;
+    }
+    static int argc = 1;
+    static char name[] = "tavlorex";
+    static char* argv[] = {name, nullptr};
+    Prepare(*new QApplication(argc, argv));
+}
+
+void ExitProgramNow(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+std::string ProgramFolder() {
+    EnsureApplication();
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+#include "platform/Cp1251.h"
+
+#include <cstdint>
+
+namespace cp1251 {
+
+namespace {
+
+// Unicode code points of the bytes 0x80..0xFF of code page 1251 (0x98 is unassigned).
+constexpr char32_t kUpper[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// The next code point of a UTF-8 text, or -1 for a malformed sequence (one byte is skipped).
+long NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b0 = std::uint8_t(s[i]);
+    int length = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > s.size()) {
+        ++i;
+        return -1;
+    }
+    long c = length == 1 ? b0 : b0 & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto b = std::uint8_t(s[i + k]);
+        if ((b >> 6) != 2) {
+            ++i;
+            return -1;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    i += length;
+    return c;
+}
+
+int ByteFor(long c) {
+    if (c >= 0 && c < 0x80) return int(c);
+    for (int k = 0; k < 128; ++k)
+        if (long(kUpper[k]) == c && kUpper[k] != 0xFFFD) return 0x80 + k;
+    return -1;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char ch : bytes) {
+        const auto b = std::uint8_t(ch);
+        AppendUtf8(out, b < 0x80 ? char32_t(b) : kUpper[b - 0x80]);
+    }
+    return out;
+}
+
+std::string FromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int b = ByteFor(NextCodePoint(utf8, i));
+        out += b < 0 ? '?' : char(b);
+    }
+    return out;
+}
+
+bool Representable(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();)
+        if (ByteFor(NextCodePoint(utf8, i)) < 0) return false;
+    return true;
+}
+
+}  // namespace cp1251

@@ -1,0 +1,17 @@
+#pragma once
+// The program's manual in the desktop's viewer: <program folder>/../share/tavlorex/help/
+// index.html, opened through the desktop's handler for the file (never through a shell).
+// When the manual is not there nothing happens. Context help is a topic id, shown as the
+// element id "topic-<id>" of the manual. (The desktop has no pop-up help of its own, so a
+// topic opens the manual at that place.)
+
+#include <string>
+
+namespace ui {
+
+void ShowHelpContents();
+void ShowHelpTopic(int topicId);
+// The manual's index.html this program would open (whether or not it exists).
+std::string HelpIndexPath();
+
+}  // namespace ui

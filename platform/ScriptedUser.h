@@ -1,0 +1,138 @@
+#pragma once
+// The scripted user for tests: while a ScriptedUser exists, no message box, file dialog or
+// modal dialog waits for a person. Each one takes the next step of the script instead, in the
+// order the steps were given; what was shown is recorded. A message box, file dialog or dialog
+// that the script does not expect at that point fails the test with a clear message (and is
+// answered with Cancel where it has one). Steps left over when the ScriptedUser goes away fail
+// the test too. Help requests are recorded, never opened.
+//
+// Modal dialogs are driven through the same handlers that real input reaches: the dialog is
+// built and initialised as usual, the step's function then acts on it, and RunModal returns the
+// code the dialog ended with.
+//
+//     #include "platform/ScriptedUserGTest.h"   // failures become GoogleTest failures
+//
+//     TEST(LeaveGame, AsksBeforeLeavingAnUnsavedGame) {
+//         ui::test::ScriptedUser user;
+//         user.AnswerMessage(ui::AnswerCancel)
+//             .RunDialog(IDD_COLOR_CHOICE, [](ui::test::DialogDriver& d) {
+//                 d.Click(IDC_COLOR_BLACK);
+//                 EXPECT_EQ(d.dialog().GetButton(IDC_COLOR_BLACK).GetCheck(), 1);
+//                 d.Click(IDOK);
+//             });
+//         ... run the code under test ...
+//         ASSERT_EQ(user.Messages().size(), 1u);
+//         EXPECT_EQ(user.Messages()[0].title, "Внимание!");
+//     }
+//
+// A dialog that the step's function leaves open is a failure; it is then ended with IDCANCEL.
+//
+// Windows made with Dialog::Create() (the main window in tests) take input from outside with
+// ClickAt, PressKey and SendCommand below, and can be grabbed to an image.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+
+namespace ui::test {
+
+// Acts on a dialog under a script as a user would.
+class DialogDriver {
+public:
+    explicit DialogDriver(Dialog& dialog) : dialog_(dialog) {}
+    Dialog& dialog() { return dialog_; }
+
+    // Types the text into an edit or a combo box's edit field (replacing what was there).
+    void SetText(int id, const std::string& utf8);
+    // Clicks a push button, check box or radio button (automatic boxes change their check).
+    void Click(int id);
+    // Checks or unchecks a check box or radio button by clicking it when it differs.
+    void SetCheck(int id, bool checked);
+    // Chooses an item of a list box, a combo box (its list then closes) or a tab control.
+    void Select(int id, int index);
+    // Clicks a tree item.
+    void SelectTreeItem(int id, TreeItem item);
+    // Presses an up-down arrow: delta -1 the upper one, +1 the lower one.
+    void Arrow(int id, int delta);
+    // Drags a slider's thumb to pos and lets go.
+    void SlideTo(int id, int pos);
+    // Presses a key on the focused control (Enter, Escape, F1, arrows ...).
+    void PressKey(int key, std::uint32_t modifiers = 0);
+    // Gives the focus to a control.
+    void Focus(int id);
+    // Chooses a menu command.
+    void Command(int id);
+
+private:
+    Dialog& dialog_;
+};
+
+struct ShownMessage {
+    std::string text, title;
+    Buttons buttons;
+    Icon icon;
+};
+
+struct ShownFileDialog {
+    bool save;
+    FileDialogOptions options;   // owner cleared
+};
+
+class ScriptedUser {
+public:
+    ScriptedUser();
+    ~ScriptedUser();
+    ScriptedUser(const ScriptedUser&) = delete;
+    ScriptedUser& operator=(const ScriptedUser&) = delete;
+
+    // ---- Steps, taken in this order ------------------------------------------------------
+    // The next message box gets this answer (when expectedText is given, it must be the text).
+    ScriptedUser& AnswerMessage(Answer answer, std::string expectedText = {});
+    // The next open / save file dialog returns this path (nothing: cancelled).
+    ScriptedUser& AnswerOpenFile(std::optional<std::string> path);
+    ScriptedUser& AnswerSaveFile(std::optional<std::string> path);
+    // The next modal dialog must be `templateId`; `act` drives it and must end it.
+    ScriptedUser& RunDialog(int templateId, std::function<void(DialogDriver&)> act);
+
+    // ---- What was shown ------------------------------------------------------------------
+    const std::vector<ShownMessage>& Messages() const;
+    const std::vector<ShownFileDialog>& FileDialogs() const;
+    const std::vector<int>& DialogsRun() const;     // template ids in the order they ran
+    const std::vector<int>& HelpShown() const;      // topic ids; 0 for the contents
+    bool AllStepsTaken() const;
+    int FailureCount() const;
+
+    // Where failures go: by default to the error output, then the test program stops.
+    // ScriptedUserGTest.h sends them to GoogleTest instead.
+    static void SetFailureReporter(std::function<void(const std::string&)> reporter);
+    static ScriptedUser* Current();
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// ---- Input into a window made with Dialog::Create() ----------------------------------------
+// A left click (press and release) at client coordinates.
+void ClickAt(Dialog& dialog, int x, int y);
+// A key press through the dialog's PreTranslateKey, its accelerators and its own keys.
+void PressKey(Dialog& dialog, int key, std::uint32_t modifiers = 0);
+// A menu command, as if chosen in the menu (greyed items do nothing, as with the mouse).
+void SendCommand(Dialog& dialog, int command);
+// The desktop's close request (the close box).
+void CloseWindow(Dialog& dialog);
+// Paints the dialog's client area into an image and writes it as PNG; false on failure.
+bool GrabClient(Dialog& dialog, const std::string& pngPath);
+// The colour of one pixel of the client area as it is painted now.
+Colour ClientPixel(Dialog& dialog, int x, int y);
+
+}  // namespace ui::test

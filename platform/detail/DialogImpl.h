@@ -1,0 +1,89 @@
+#pragma once
+// Inside the platform layer: the window side of a dialog.
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/detail/ControlCore.h"
+#include "res/Accelerators.h"
+#include "res/DialogTemplate.h"
+
+class QAction;
+class QDialog;
+class QMenuBar;
+
+namespace ui {
+
+struct Dialog::Impl {
+    explicit Impl(Dialog& self, int templateId);
+    ~Impl();
+
+    Dialog& self;
+    int templateId;
+    const res::DialogTemplate* tmpl = nullptr;
+    Dialog* parent = nullptr;
+    bool isChild = false;
+    bool open = false;
+    bool ended = false;
+    bool inModalLoop = false;
+    int endCode = -1;
+
+    QPointer<QWidget> window;        // the top-level window, or the child page itself
+    QPointer<QWidget> client;        // the client area (below the menu)
+    QPointer<QMenuBar> menuBar;
+    std::map<int, QAction*> menuActions;
+
+    std::vector<std::unique_ptr<detail::ControlCore>> controls;
+    std::map<int, detail::ControlCore*> byId;
+
+    std::map<int, std::function<void()>> onCommand, onEditChange, onSelChange, onCloseUp, onSliderRelease, onTabChange;
+    std::map<int, std::function<bool(int)>> onUpDown;
+    std::map<int, std::function<bool(TreeItem)>> onTreeChanging;
+    std::map<int, std::function<bool()>> onTabChanging;
+    std::map<int, std::function<void(const DrawItem&)>> onDrawItem;
+
+    const res::AcceleratorTable* accelerators = nullptr;
+    std::map<int, int> helpTopics;
+
+    QImage shownImage;               // the last surface copied to the window
+    QPoint shownAt;
+
+    // Building and tearing down the window.
+    void Build(QWidget* parentWidget);
+    void BuildMenu(int menuId);
+    void Destroy();
+
+    // Routing.
+    void RouteCommand(int id);
+    void NotifyEditChange(int id);
+    void NotifySelChange(int id);
+    void NotifyCloseUp(int id);
+    void NotifySliderRelease(int id);
+    bool NotifyUpDown(int id, int delta);
+    bool NotifyTreeChanging(int id, TreeItem next);
+    bool NotifyTabChanging(int id);
+    void NotifyTabChange(int id);
+    bool HasDrawHandler(int id) const { return onDrawItem.count(id) != 0; }
+    void DrawOwnerItem(const DrawItem& item);
+
+    // Keys: the whole chain a key press takes in this dialog; true when it was used.
+    bool HandleKey(KeyStroke stroke, QWidget* focus);
+    Dialog& TopDialog();
+    detail::ControlCore* CoreOfWidget(const QWidget* w);
+    detail::ControlCore* Find(int id, res::ControlKind kind, const char* kindName, bool anyButton = false);
+    void ClickRadio(detail::ControlCore& core);
+
+    // Painting of the client area.
+    void PaintClient(QWidget* on);
+
+    static Impl* OfWindow(const QWidget* w);
+};
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+#pragma once
+// Inside the platform layer: where the scripted user of the tests steps in.
+
+#include <optional>
+#include <string>
+
+#include "platform/Dialog.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+
+namespace ui::detail {
+
+bool ScriptActive();
+// Drives a modal dialog that has been built and initialised; it is ended afterwards.
+void RunScriptedDialog(Dialog& dialog);
+// The script's answer, or nothing when no script runs.
+std::optional<Answer> ScriptedMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon);
+std::optional<std::optional<std::string>> ScriptedFileDialog(bool save, const FileDialogOptions& options);
+// True when the script took the help request.
+bool ScriptedHelp(int topicId);
+// A failure of the script (or a misuse of the platform while a script runs).
+void ReportScriptFailure(const std::string& message);
+
+}  // namespace ui::detail

@@ -1,0 +1,38 @@
+#include "res/Accelerators.h"
+
+#include "res/resource.h"
+
+namespace res {
+
+namespace {
+
+const std::vector<AcceleratorTable>& Tables() {
+    static const std::vector<AcceleratorTable> tables = {
+        {IDR_MAIN_ACCELERATORS,
+         {
+             {'L', ModAlt, ID_LOAD_TOURNAMENT},
+             {'N', ModAlt, ID_NEW_TOURNAMENT},
+             {'T', ModAlt, ID_TOURNAMENT_TABLE},
+             {KeyF1, 0, ID_HELP_CONTENTS},
+             {KeyF10, 0, ID_EXIT},
+             {KeyF12, 0, IDC_CANCEL_SELECTION},
+             {KeyF2, 0, ID_SAVE_GAME},
+             {KeyF3, 0, ID_LOAD_GAME},
+             {KeyF5, 0, ID_SETTINGS},
+             {KeyF6, 0, ID_NEW_GAME},
+             {KeyF7, 0, ID_TUTORIAL},
+             {'Z', ModCtrl, IDC_TAKE_BACK},
+         }},
+    };
+    return tables;
+}
+
+}  // namespace
+
+const AcceleratorTable* FindAccelerators(int id) {
+    for (const AcceleratorTable& t : Tables())
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+}  // namespace res
