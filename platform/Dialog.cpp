@@ -15,6 +15,7 @@
 
 #include "platform/Application.h"
 #include "platform/Help.h"
+#include "platform/detail/ArtLibrary.h"
 #include "platform/detail/ControlWidgets.h"
 #include "platform/detail/DrawContextImpl.h"
 #include "platform/detail/Script.h"

@@ -1,0 +1,48 @@
+// Dialogs built from templates and driven by the scripted user.
+#include <gtest/gtest.h>
+
+#include "platform/Dialog.h"
+#include "platform/ScriptedUserGTest.h"
+#include "res/Accelerators.h"
+#include "res/resource.h"
+
+namespace {
+
+// A small dialog over the colour choice template that records what its handlers saw.
+class ColourProbe : public ui::Dialog {
+public:
+    ColourProbe() : Dialog(IDD_COLOR_CHOICE) {
+        HandleCommand(IDC_COLOR_WHITE, [this] { clicks += "W"; });
+        HandleCommand(IDC_COLOR_BLACK, [this] { clicks += "B"; });
+    }
+    bool OnInitDialog() override {
+        GetButton(IDC_COLOR_WHITE).SetCheck(1);
+        return true;
+    }
+    std::string clicks;
+};
+
+TEST(ScriptedDialog, ClicksReachTheHandlersAndTheRadioGroupStaysExclusive) {
+    ui::test::ScriptedUser user;
+    user.RunDialog(IDD_COLOR_CHOICE, [](ui::test::DialogDriver& d) {
+        d.Click(IDC_COLOR_BLACK);
+        EXPECT_EQ(d.dialog().GetButton(IDC_COLOR_BLACK).GetCheck(), 1);
+        EXPECT_EQ(d.dialog().GetButton(IDC_COLOR_WHITE).GetCheck(), 0);
+        d.Click(IDC_COLOR_WHITE);
+        EXPECT_EQ(d.dialog().GetButton(IDC_COLOR_BLACK).GetCheck(), 0);
+        d.Click(IDOK);
+    });
+    ColourProbe dlg;
+    EXPECT_EQ(dlg.RunModal(), IDOK);
+    EXPECT_EQ(dlg.clicks, "BW");
+    EXPECT_EQ(user.DialogsRun(), std::vector<int>{IDD_COLOR_CHOICE});
+}
+
+TEST(ScriptedDialog, EscapeEndsTheDialogWithCancel) {
+    ui::test::ScriptedUser user;
+    user.RunDialog(IDD_COLOR_CHOICE, [](ui::test::DialogDriver& d) { d.PressKey(res::KeyEscape); });
+    ColourProbe dlg;
+    EXPECT_EQ(dlg.RunModal(), IDCANCEL);
+}
+
+}  // namespace
