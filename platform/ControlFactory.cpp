@@ -386,7 +386,6 @@ std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::Cont
     } else {
         w->setGeometry(rect);
     }
-    if (row.kind == res::GroupBox) w->lower();
     if (row.kind == res::StaticText || row.kind == res::GroupBox || row.kind == res::Picture || row.kind == res::IconPicture)
         w->setFocusPolicy(Qt::NoFocus);
     w->setEnabled(!(row.style & res::Disabled));

@@ -137,6 +137,10 @@ void Dialog::Impl::Build(QWidget* parentWidget) {
         if (row.id != -1 && !byId.count(row.id)) byId[row.id] = core.get();
         controls.push_back(std::move(core));
     }
+    // The first control of a template lies on top of the ones after it (a picture under a list
+    // shows only while the list is hidden).
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if ((*it)->widget) (*it)->widget->raise();
 }
 
 void Dialog::Impl::BuildMenu(int menuId) {

@@ -76,6 +76,7 @@ Answer Fallback(Buttons b) {
 struct MessageStep {
     Answer answer;
     std::string expectedText;
+    std::function<void()> whileShown;
 };
 struct FileStep {
     bool save;
@@ -122,8 +123,8 @@ ScriptedUser::~ScriptedUser() {
     if (CurrentUser() == this) CurrentUser() = nullptr;
 }
 
-ScriptedUser& ScriptedUser::AnswerMessage(Answer answer, std::string expectedText) {
-    impl_->steps.push_back(MessageStep{answer, std::move(expectedText)});
+ScriptedUser& ScriptedUser::AnswerMessage(Answer answer, std::string expectedText, std::function<void()> whileShown) {
+    impl_->steps.push_back(MessageStep{answer, std::move(expectedText), std::move(whileShown)});
     return *this;
 }
 
@@ -386,6 +387,7 @@ std::optional<Answer> ScriptedMessage(const std::string& text, const std::string
     }
     const test::MessageStep s = *step;
     impl.steps.pop_front();
+    if (s.whileShown) s.whileShown();
     if (!s.expectedText.empty() && s.expectedText != text)
         impl.Fail(shown + " came where the script expected the text \"" + s.expectedText + "\"");
     if (!test::Offers(buttons, s.answer)) {

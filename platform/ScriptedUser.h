@@ -94,7 +94,9 @@ public:
 
     // ---- Steps, taken in this order ------------------------------------------------------
     // The next message box gets this answer (when expectedText is given, it must be the text).
-    ScriptedUser& AnswerMessage(Answer answer, std::string expectedText = {});
+    // `whileShown` runs while the box is up, before the answer (to change a file, say).
+    ScriptedUser& AnswerMessage(Answer answer, std::string expectedText = {},
+                                std::function<void()> whileShown = {});
     // The next open / save file dialog returns this path (nothing: cancelled).
     ScriptedUser& AnswerOpenFile(std::optional<std::string> path);
     ScriptedUser& AnswerSaveFile(std::optional<std::string> path);

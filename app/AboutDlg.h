@@ -1,0 +1,9 @@
+#pragma once
+// The About box; it only shows itself.
+
+#include "platform/Dialog.h"
+
+class CAboutDlg : public ui::Dialog {
+public:
+    CAboutDlg();
+};

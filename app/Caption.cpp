@@ -1,0 +1,36 @@
+#include "app/Caption.h"
+
+#include "app/ChessDlg.h"
+#include "files/StripAtLast.h"
+#include "game/GameState.h"
+#include "res/resource.h"
+#include "tournament/TournamentState.h"
+
+std::string CaptionText() {
+    switch (GameMode) {
+    case 1: {
+        std::string text = "Турнир \"" + TournamentName + "\"";
+        if (Tournament.TournamentFinished == 1) return text + " (закончен)";
+        return text + ". Белые - " + CurrentWhiteName() + ", черные - " + CurrentBlackName();
+    }
+    case 2:
+        return std::string("Tavlorex - ") + " " + "обучающий режим";
+    default: {
+        // The game's name: its first file name without extension and folder.
+        std::string name = GameFileNames[0];
+        StripAtLast(name, '.', KeepSide::Left);
+        StripAtLast(name, '/', KeepSide::Right);
+        StripAtLast(name, '\\', KeepSide::Right);
+        return "Tavlorex - " + name;
+    }
+    }
+}
+
+void UpdateCaption() {
+    if (!MainDlg) return;
+    MainDlg->SetTitle(CaptionText());
+    MainDlg->EnableMenuItem(ID_TOURNAMENT_TABLE, GameMode == 1);
+    MainDlg->EnableMenuItem(ID_POSTPONE_TOURNAMENT, GameMode == 1);
+    for (int command : {ID_NEW_GAME, ID_LOAD_GAME, ID_PLAY_HUMAN, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT})
+        MainDlg->EnableMenuItem(command, GameMode == 0);
+}

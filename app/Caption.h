@@ -1,0 +1,9 @@
+#pragma once
+// The main window's caption and the menu states that depend on the game mode.
+
+#include <string>
+
+// The caption for the current GameMode: the game's name, the tournament, or the tutorial.
+std::string CaptionText();
+// Sets the caption and the mode-dependent menu states.
+void UpdateCaption();

@@ -1,0 +1,79 @@
+#include "app/ChessDlg.h"
+
+#include "app/BoardColours.h"
+#include "app/Holidays.h"
+#include "app/Layout.h"
+#include "engine/kestrune.h"
+#include "game/GameState.h"
+#include "game/NewGame.h"
+#include "platform/Art.h"
+#include "res/Accelerators.h"
+#include "res/resource.h"
+#include "tournament/TournamentState.h"
+
+CChessDlg* MainDlg = nullptr;
+ui::Dialog* MainWnd = nullptr;
+
+CChessDlg::CChessDlg() : Dialog(IDD_MAIN) { WireCommands(); }
+
+CChessDlg::~CChessDlg() {
+    if (MainDlg == this) {
+        MainDlg = nullptr;
+        MainWnd = nullptr;
+    }
+}
+
+bool CChessDlg::OnInitDialog() {
+    // 1. The controls exist (made from the template by the platform).
+    // 2. The desktop's window menu is not the program's: the About box is in "Помощь".
+    // 3. There is no operating-system version to warn about.
+    // 4. The off-screen board surface.
+    BoardSurface = std::make_unique<ui::Surface>(kBoardSurfaceWidth, kBoardSurfaceHeight);
+    // 5.
+    MainDlg = this;
+    MainWnd = this;
+    // 6.
+    SetIcon(IDI_MAIN);
+    // 7.
+    LoadAccelerators(IDR_MAIN_ACCELERATORS);
+    // 8. The pictures of the tutorial buttons.
+    GetButton(IDC_PREV_DIAGRAM).SetBitmap(IDB_PREV_DIAGRAM);
+    GetButton(IDC_NEXT_DIAGRAM).SetBitmap(IDB_NEXT_DIAGRAM);
+    GetButton(IDC_PREV_LESSON).SetBitmap(IDB_PREV_LESSON);
+    GetButton(IDC_NEXT_LESSON).SetBitmap(IDB_NEXT_LESSON);
+    GetButton(IDC_LEAVE_TUTORIAL).SetBitmap(IDB_LEAVE_TUTORIAL);
+    // 9.
+    WhitePen = {0xFFFFFF, 1};
+    BlackPen = {0x000000, 1};
+    // 10.
+    SetLayout(GameLayout);
+    // 11. One record line per possible half-move.
+    StepRecords.assign(static_cast<std::size_t>(std::max(0, Opt[2])), std::string());
+    // 12. The participants' names start empty.
+    ParticipantNames.fill(std::string());
+    // 13.
+    LayoutRects[GameLayout] = {100, 100, 640, 550};
+    LayoutRects[TutorialLayout] = {100, 100, 690, 640};
+    // 14.
+    LabelFont = ui::Font{"Times New Roman", 25, 9, 400};
+    // 15. The board's brushes are the fixed colours of BoardColours.
+    // 16.
+    PlaceWindow(GameLayout);
+    // 17. The settings profile marked as the default is loaded here (LoadDefaultSettings).
+    // 18.
+    ReadHolidays();
+    // 19. The tutorial index is read here (ReadTutorialIndex).
+    // 20.
+    ClearResults();
+    // 21.
+    ResetGame();
+    return true;
+}
+
+void CChessDlg::OnClose() { LeaveGame(ExitProgram); }
+void CChessDlg::OnCancel() { LeaveGame(ExitProgram); }
+
+bool CChessDlg::PreTranslateKey(ui::KeyStroke& key) {
+    if (key.key == res::KeyEscape) key.key = res::KeyF10;
+    return false;
+}

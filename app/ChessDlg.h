@@ -1,0 +1,42 @@
+#pragma once
+// The main window: dialog 102 with the board drawn on its client area.
+
+#include <memory>
+
+#include "platform/Dialog.h"
+#include "platform/DrawContext.h"
+
+class CChessDlg : public ui::Dialog {
+public:
+    CChessDlg();
+    ~CChessDlg() override;
+
+    bool OnInitDialog() override;
+    // Closing the window, F10, Escape and "Выход" all leave through LeaveGame.
+    void OnClose() override;
+    void OnCancel() override;
+    // Enter on no control would end the dialog without the save question: it does nothing.
+    void OnOK() override {}
+    void OnLButtonDown(int x, int y) override;
+    // Escape becomes F10 before the accelerators see it.
+    bool PreTranslateKey(ui::KeyStroke& key) override;
+
+    // ---- Kept for the whole run (made by OnInitDialog, freed by ShutDown) -----------------
+    std::unique_ptr<ui::Surface> BoardSurface;   // 394 x 406, the board is drawn here whole
+    ui::Pen WhitePen{0xFFFFFF, 1};
+    ui::Pen BlackPen{0x000000, 1};
+    ui::Font LabelFont;
+    ui::Rect LayoutRects[2];                     // game and tutorial layout, outer window rectangles
+
+private:
+    // Routes the menu commands, buttons and sliders to their handlers (MainCommands.cpp).
+    void WireCommands();
+};
+
+// The main window object and the window that owns the program's messages.
+extern CChessDlg* MainDlg;
+extern ui::Dialog* MainWnd;
+
+// Board surface size.
+inline constexpr int kBoardSurfaceWidth = 394;
+inline constexpr int kBoardSurfaceHeight = 406;

@@ -1,0 +1,58 @@
+// What the main window's commands, buttons, sliders and mouse do: one table, one line per
+// command. A command id is shared by a menu item, its accelerator and a button of the same id.
+#include "app/AboutDlg.h"
+#include "app/ChessDlg.h"
+#include "game/NewGame.h"
+#include "platform/Help.h"
+#include "res/resource.h"
+
+#include <vector>
+
+namespace {
+
+struct MainCommand {
+    int id;
+    void (*run)();
+};
+
+const std::vector<MainCommand> kCommands = {
+    // Menu "Игра"
+    {ID_NEW_GAME, [] { LeaveGame(NewGame); }},
+    // ID_SAVE_GAME: the save-game command.
+    {ID_LOAD_GAME, [] { LeaveGame(LoadGame); }},
+    // ID_SAVE_SETTINGS, ID_LOAD_SETTINGS: the settings profile commands.
+    // ID_SETTINGS: the settings dialog.
+    {ID_PLAY_HUMAN, [] { TogglePlayComputer(); }},
+    {ID_EXIT, [] { LeaveGame(ExitProgram); }},
+    // Menu "Команды" and the game buttons
+    // IDC_CANCEL_SELECTION, IDC_TAKE_BACK: cancel the selection, take back the last move.
+    // IDC_RESIGN, IDC_DRAW: resign, agree a draw.
+    // Menu "Обучение" and the tutorial's picture buttons
+    // ID_TUTORIAL: enter the tutorial; IDC_PREV_LESSON, IDC_NEXT_LESSON, IDC_PREV_DIAGRAM,
+    // IDC_NEXT_DIAGRAM: move through the course; IDC_LEAVE_TUTORIAL: leave it.
+    // Menu "Турниры"
+    {ID_NEW_TOURNAMENT, [] { LeaveGame(NewTournament); }},
+    {ID_LOAD_TOURNAMENT, [] { LeaveGame(LoadTournament); }},
+    // ID_POSTPONE_TOURNAMENT, ID_TOURNAMENT_TABLE: postpone the tournament, its table.
+    // Menu "Помощь"
+    {ID_HELP_CONTENTS, [] { ui::ShowHelpContents(); }},
+    {ID_ABOUT, [] { CAboutDlg().RunModal(); }},
+    {IDM_ABOUTBOX, [] { CAboutDlg().RunModal(); }},
+};
+
+// Sliders that act when the mouse lets go of them.
+const std::vector<MainCommand> kSliderReleases = {
+    // IDC_LESSON_SLIDER, IDC_DIAGRAM_SLIDER: the tutorial's lesson and diagram.
+};
+
+}  // namespace
+
+void CChessDlg::WireCommands() {
+    for (const MainCommand& c : kCommands) HandleCommand(c.id, c.run);
+    for (const MainCommand& c : kSliderReleases) HandleSliderRelease(c.id, c.run);
+}
+
+// A left click on the client area: the board's part of the game.
+void CChessDlg::OnLButtonDown(int /*x*/, int /*y*/) {
+    // BoardClick(x, y) runs here.
+}

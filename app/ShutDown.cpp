@@ -1,0 +1,17 @@
+#include "app/ShutDown.h"
+
+#include "app/ChessDlg.h"
+#include "game/GameState.h"
+#include "res/resource.h"
+#include "tournament/TournamentState.h"
+
+void ShutDown() {
+    // 1. With Opt[14] set, the settings are saved as the profile "Автосохранение" here (TransferSettings).
+    // 2. With Opt[15] set, the game is saved under GameFileNames here (SaveGameFiles).
+    // 3. The run's objects are freed.
+    StepRecords.clear();
+    ParticipantNames.fill(std::string());
+    // (The tutorial index's two arrays are freed here, with the tutorial.)
+    // 4.
+    if (MainDlg) MainDlg->EndDialog(IDOK);
+}

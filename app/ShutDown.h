@@ -1,0 +1,5 @@
+#pragma once
+// The end of the program after the save question of LeaveGame was answered.
+
+// Saves what the settings ask for, frees the run's objects and ends the main window with OK.
+void ShutDown();

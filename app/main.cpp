@@ -1,0 +1,6 @@
+#include "app/ChessApp.h"
+
+int main(int argc, char** argv) {
+    CChessApp app;
+    return app.Run(argc, argv);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The choice of the player's colour at the start of a game against the computer.
+
+#include "platform/Dialog.h"
+
+class CColorChoiceDlg : public ui::Dialog {
+public:
+    CColorChoiceDlg();
+    bool OnInitDialog() override;
+};

@@ -1,0 +1,8 @@
+#include "game/GameState.h"
+
+int GameMode = 0;
+int PlayComputer = 0;
+int SavedSteps = 0;
+int HolidayToday = 0;
+std::vector<std::string> StepRecords;
+std::array<std::string, 3> GameFileNames;

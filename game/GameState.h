@@ -1,0 +1,29 @@
+#pragma once
+// The program's own game-wide variables (the position itself lives in the engine's exports).
+// Each exists once for the whole run.
+
+#include <array>
+#include <string>
+#include <vector>
+
+// 0 ordinary game, 1 tournament game, 2 tutorial. Set by the tournament (1 when a tournament
+// game begins, 0 when it is postponed or finished) and by the tutorial (2 while it runs).
+extern int GameMode;
+// 1 when the next game started is played against the computer; copied into Computer by
+// ResetGame, so a change never touches the game in progress. Starts at 0.
+extern int PlayComputer;
+// How_Many_Steps when the game was last saved, loaded or reset: the position is unsaved exactly
+// while the two differ.
+extern int SavedSteps;
+// 1 when today is listed in holidays.chs; set once at start-up, never cleared.
+extern int HolidayToday;
+// One record line per half-move: entry k belongs to the half-move made when How_Many_Steps was
+// k. Always exactly Opt[2] entries (ResizeStepRecords keeps it so); only entries below
+// How_Many_Steps mean anything.
+extern std::vector<std::string> StepRecords;
+// The current game's three file names (.chp, .chr, .chn); the first names the game in the
+// caption and receives the automatic saves.
+extern std::array<std::string, 3> GameFileNames;
+
+// What LeaveGame does after leaving the current game.
+enum LeaveAction { NewGame = 0, LoadGame = 1, NewTournament = 2, LoadTournament = 3, ExitProgram = 4 };

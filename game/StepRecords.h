@@ -1,0 +1,6 @@
+#pragma once
+// The record lines of the half-moves made.
+
+// Replaces StepRecords by newCount entries: the first min(oldCount, newCount) are kept, the
+// rest are empty. Called with every change of Opt[2].
+void ResizeStepRecords(int oldCount, int newCount);
