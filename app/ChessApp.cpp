@@ -1,5 +1,7 @@
 #include "app/ChessApp.h"
 
+#include <cstdlib>
+
 #include "app/ChessDlg.h"
 #include "app/WorkingFolder.h"
 #include "platform/Application.h"
@@ -9,7 +11,13 @@ int CChessApp::Run(int& argc, char** argv) {
     ui::Application application(argc, argv);
     {
         CChessDlg dlg;
-        dlg.RunModal();
+        // Tests of the installed program set TAVLOREX_QUIT_AFTER_START: start up, then leave at once.
+        if (std::getenv("TAVLOREX_QUIT_AFTER_START")) {
+            dlg.Create();
+            dlg.OnClose();
+        } else {
+            dlg.RunModal();
+        }
     }
     return 0;
 }

@@ -24,6 +24,9 @@ namespace {
 // Every key press in one of our dialogs passes the dialog's key chain before the control
 // under the focus sees it.
 class KeyRouter : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
@@ -55,7 +58,7 @@ void Prepare(QApplication& app) {
     icon.addPixmap(detail::IconPixmap(IDI_MAIN, 1.0));
     icon.addPixmap(detail::IconPixmap(IDI_MAIN, 2.0));
     app.setWindowIcon(icon);
-    app.installEventFilter(new KeyRouter);
+    app.installEventFilter(new KeyRouter(&app));   // goes with the application object
     // The desktop's own texts (file dialogs) in Russian, when the translations are installed.
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -151,3 +151,53 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram)
         fs::remove_all(prefix);
     }
 }
+
+// The installed program started without a user (TAVLOREX_QUIT_AFTER_START) on the offscreen
+// platform, with a home of its own and no library path: it must find its library by its RUNPATH
+// and its data through the working folder, and end normally. A data file it cannot open would
+// stop it at the Retry/Cancel question, which the test's time limit turns into a failure.
+TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUsersFiles)
+{
+    const fs::path run = FreshFolder("run-elsewhere");
+    const fs::path startedIn = run / "somewhere";
+    const fs::path personal = run / "home" / "Tavlorex";
+    fs::create_directories(startedIn);
+    fs::create_directories(personal);
+    const std::string ownHolidays = "1\r\n31/12 Мой праздник\r\n";
+    std::ofstream(personal / "holidays.chs", std::ios::binary) << ownHolidays;
+
+    const ProgramRun program = RunProgram({(*prefix / "bin" / "tavlorex").string()}, startedIn,
+                                          {"HOME=" + (run / "home").string(), "TAVLOREX_CONFIG_DIR=" + (run / "config").string(),
+                                           "QT_QPA_PLATFORM=offscreen", "TAVLOREX_QUIT_AFTER_START=1", "LD_LIBRARY_PATH"});
+    EXPECT_EQ(program.exitCode, 0) << program.output;
+
+    const fs::path shipped = *prefix / "share" / "tavlorex" / "data";
+    std::size_t dataFiles = 0;
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        ++dataFiles;
+        const fs::path copy = personal / entry.path().filename();
+        if (copy.filename() == "holidays.chs")
+            EXPECT_EQ(ReadFile(copy), ownHolidays) << "the user's own file was replaced";
+        else
+            EXPECT_EQ(ReadFile(copy), ReadFile(entry.path())) << copy;
+    }
+    EXPECT_GE(dataFiles, 2u) << "source.chs and holidays.chs at least are shipped";
+    EXPECT_TRUE(fs::is_empty(startedIn)) << "nothing is written where the program was started";
+    fs::remove_all(run);
+}
+
+TEST_F(InstalledTree, ProgramStartedInAFolderWithTheDataFilesWorksThere)
+{
+    const fs::path run = FreshFolder("run-in-data");
+    const fs::path startedIn = run / "my-data";
+    fs::create_directories(startedIn);
+    for (const auto& entry : fs::directory_iterator(*prefix / "share" / "tavlorex" / "data"))
+        fs::copy_file(entry.path(), startedIn / entry.path().filename());
+
+    const ProgramRun program = RunProgram({(*prefix / "bin" / "tavlorex").string()}, startedIn,
+                                          {"HOME=" + (run / "home").string(), "TAVLOREX_CONFIG_DIR=" + (run / "config").string(),
+                                           "QT_QPA_PLATFORM=offscreen", "TAVLOREX_QUIT_AFTER_START=1", "LD_LIBRARY_PATH"});
+    EXPECT_EQ(program.exitCode, 0) << program.output;
+    EXPECT_FALSE(fs::exists(run / "home" / "Tavlorex")) << "no personal folder when the started-in folder serves";
+    fs::remove_all(run);
+}

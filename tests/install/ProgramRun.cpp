@@ -13,20 +13,23 @@ extern char** environ;
 
 namespace {
 
-// This process's environment with the given NAME=value entries replacing or adding to it.
+std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// This process's environment with the changes applied: NAME=value sets, a bare NAME removes.
 std::vector<std::string> MergedEnvironment(const std::vector<std::string>& changes)
 {
     std::vector<std::string> merged;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string current = *entry;
-        const std::string name = current.substr(0, current.find('=') + 1);
-        bool replaced = false;
+        bool changed = false;
         for (const auto& change : changes)
-            replaced = replaced || change.compare(0, name.size(), name) == 0;
-        if (!replaced)
+            changed = changed || NameOf(change) == NameOf(current);
+        if (!changed)
             merged.push_back(current);
     }
-    merged.insert(merged.end(), changes.begin(), changes.end());
+    for (const auto& change : changes)
+        if (change.find('=') != std::string::npos)
+            merged.push_back(change);
     return merged;
 }
 

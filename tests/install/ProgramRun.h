@@ -11,6 +11,7 @@ struct ProgramRun {
     std::string output; // standard output and standard error together
 };
 
-// argv[0] is looked up in PATH unless it holds a slash. Each entry of environment is NAME=value.
+// argv[0] is looked up in PATH unless it holds a slash. Each entry of environment is NAME=value
+// (set or replaced) or a bare NAME (removed).
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& folder,
                       const std::vector<std::string>& environment = {});
