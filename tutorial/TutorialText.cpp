@@ -1,0 +1,14 @@
+#include "tutorial/TutorialText.h"
+
+#include "tutorial/TutorialCodec.h"
+#include "tutorial/TutorialLineBreaker.h"
+
+bool ReadTutorialText(std::FILE* stream, std::vector<std::string>& lines) {
+    TutorialLineBreaker breaker;
+    int k = 0;
+    int byte;
+    while ((byte = std::fgetc(stream)) != EOF && byte != TutorialTerminator)
+        breaker.Add(DecodeTutorialByte(static_cast<unsigned char>(byte), k++));
+    lines = breaker.Finish();
+    return byte == TutorialTerminator;
+}
