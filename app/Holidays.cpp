@@ -22,9 +22,10 @@ long ReadCount(std::FILE* in) {
         digits = true;
         if (count < 100000) count = count * 10 + (c - '0');
     }
+    if (!digits || (c != EOF && !std::isspace(c))) return 0;   // no count: nothing is sound
     while (c != EOF && std::isspace(c)) c = std::fgetc(in);
     if (c != EOF) std::ungetc(c, in);
-    return digits ? count : 0;
+    return count;
 }
 
 }  // namespace

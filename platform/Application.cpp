@@ -39,6 +39,13 @@ protected:
     }
 };
 
+// The offscreen desktop of the tests cannot pass fixed sizes on and says so at every window.
+QtMessageHandler previousHandler = nullptr;
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
 bool& Prepared() {
     static bool prepared = false;
     return prepared;
@@ -47,6 +54,7 @@ bool& Prepared() {
 void Prepare(QApplication& app) {
     if (Prepared()) return;
     Prepared() = true;
+    previousHandler = qInstallMessageHandler(FilterMessages);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
