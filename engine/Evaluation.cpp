@@ -1,50 +1,90 @@
-// Static evaluation: a value per piece (material and placement) plus its legal mobility.
-#include "engine/Squares.h"
+// Static evaluation: a value per piece (material and placement) plus its legal mobility, 5 per
+// empty target and 1 per occupied one.
+#include "engine/Searcher.h"
 #include "engine/kestrune.h"
 
-using namespace kestrune;
-
+namespace kestrune {
 namespace {
 
-// Material and placement of the piece `code` on `square`, before mobility.
-int placementValue(int code, int square) {
-  const int row = rowOf(square), col = colOf(square);
-  const int rowDepth = row <= 3 ? row : 7 - row;
-  const int colDepth = col <= 3 ? col : 7 - col;
-  const int centre = rowDepth + colDepth;  // 0 in the corners, 6 on the four centre squares
-  const int white = colourOf(code) == 1;
-  switch ((code + 1) / 2) {
-    case 1: return 11 + centre + (white ? 7 - row : row);
-    case 2: return 41 + centre;
-    case 3: return 36 + 2 * centre;
-    case 4: return 88;
-    case 5: return How_Many_Steps < 8 && square != (white ? 59 : 3) ? 60 : 124;
-    case 6: return 65 - 2 * centre;
-    default: return 0;
-  }
-}
+constexpr Bits notFileA = ~0x0101010101010101ULL;
+constexpr Bits notFileH = ~0x8080808080808080ULL;
+
+// Shifts a square set by `offset` squares (negative toward row 0).
+constexpr Bits shifted(Bits set, int offset) { return offset > 0 ? set << offset : set >> -offset; }
+
+// 5 per empty target, 1 per occupied one.
+inline int weigh(Bits targets, Bits occupied) { return 4 * count(targets & ~occupied) + count(targets); }
 
 }  // namespace
 
-extern "C" {
-
-int GetPositionRating(void) {
-  const int side = BlackOrWhite;
-  Can_I_Clear = 1;
-  int sum = 0;
-  for (int square = 0; square < BoardSize; ++square) {
-    const int code = Chess_Board[square];
-    if (OBJ[square] == nullptr || code == 0) continue;
-    int value = placementValue(code, square);
-    BlackOrWhite = colourOf(code);
-    for (int target = 0; target < BoardSize; ++target)
-      if (StepCorrect(square, target) == 1) value += Chess_Board[target] == 0 ? 5 : 1;
-    BlackOrWhite = side;
-    sum += colourOf(code) == side ? value : -value;
+int SideMoves::mobility(SearchTrace& trace) {
+  const Bits occupied = board_.occupied();
+  if (kingCount_ != 1) {
+    int total = 0;
+    for (Bits pieces = board_.side(side_); pieces; pieces &= pieces - 1) {
+      const int from = lowest(pieces);
+      total += weigh(legal(from, listed(from, trace)), occupied);
+    }
+    return total;
   }
-  ++How_Positions;
-  Can_I_Clear = 0;
-  return sum;
+  const Bits own = board_.side(side_);
+  const Bits empty = ~occupied;
+  const Bits mask = checkMask_;
+  int total = 0;
+
+  // Pawns that are free (not pinned, not offered the en-passant target) all at once; each set
+  // below belongs to distinct pawns, so counting targets counts per pawn.
+  Bits pawns = board_.pieces(side_, Pawn);
+  Bits special = pawns & (pinned_ | rules_.passOffer[side_]);
+  pawns &= ~special;
+  const int ahead = side_ == 1 ? -8 : 8;
+  const Bits fromStart = side_ == 1 ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
+  const Bits single = shifted(pawns, ahead) & empty;
+  const Bits twice = shifted(shifted(pawns & fromStart, ahead) & empty, ahead) & empty;
+  const Bits enemies = board_.side(enemy_);
+  const Bits towardA = shifted(pawns, ahead - 1) & notFileH & enemies;
+  const Bits towardH = shifted(pawns, ahead + 1) & notFileA & enemies;
+  total += 5 * (count(single & mask) + count(twice & mask)) + count(towardA & mask) +
+           count(towardH & mask);
+
+  for (Bits pieces = own & ~board_.kings(side_) & ~(board_.pieces(side_, Pawn) & ~special); pieces;
+       pieces &= pieces - 1) {
+    const int from = lowest(pieces);
+    if (pinned_ & bit(from) || (special & bit(from))) {
+      total += weigh(legal(from, listed(from, trace)), occupied);
+      continue;
+    }
+    Bits targets;
+    switch (kindOf(board_.code(from))) {
+      case Knight: targets = attackTables.knight[from]; break;
+      case Bishop: targets = bishopAttacks(from, occupied); break;
+      case Rook: targets = rookAttacks(from, occupied); break;
+      default: targets = bishopAttacks(from, occupied) | rookAttacks(from, occupied); break;
+    }
+    total += weigh(targets & ~own & mask, occupied);
+  }
+  total += weigh(legal(king_, listed(king_, trace)), occupied);
+  return total;
 }
 
-}  // extern "C"
+
+int Searcher::evaluate(int side) {
+  ++evaluations_;
+  // Every pawn's generator runs here, so one standing where the en-passant target is offered
+  // to it offers it.
+  if ((board_.pieces(0, Pawn) & rules_.passOffer[0]) | (board_.pieces(1, Pawn) & rules_.passOffer[1]))
+    trace_.passOffered = true;
+  const int enemy = other(side);
+  SideMoves mine(board_, rules_, side), theirs(board_, rules_, enemy);
+  return board_.placement(side) - board_.placement(enemy) + mine.mobility(trace_) -
+         theirs.mobility(trace_);
+}
+
+}  // namespace kestrune
+
+extern "C" int GetPositionRating(void) {
+  kestrune::Searcher searcher;
+  const int score = searcher.evaluate(BlackOrWhite);
+  searcher.publish();
+  return score;
+}

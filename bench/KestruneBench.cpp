@@ -1,0 +1,100 @@
+// Times SuperIntellect at depths 2, 3 and 4 on fixed positions and prints time and evaluations
+// (How_Positions) per search; times are processor time of one core. With --reference it also times the plain reference search on the
+// same positions and prints the speed-up. Usage:
+//   kestrune_bench [--reference] [--depths 2,3,4] [--reference-depths 2,3]
+#include <time.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "engine/kestrune.h"
+#include "engine/reference/ReferenceSearch.h"
+#include "tests/support/Position.h"
+
+namespace {
+
+struct BenchPosition {
+  const char* name;
+  const char* fen;
+};
+
+constexpr BenchPosition positions[] = {
+    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+    {"open middlegame", "r1bq1rk1/pp3ppp/2nbpn2/3p4/3P4/2NBPN2/PP3PPP/R2QK2R w KQ - 0 9"},
+    {"tactical middlegame", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 10"},
+    {"promotion race", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8"},
+    {"rook endgame", "8/5pk1/6p1/8/3R4/6P1/5PKP/3r4 w - - 0 40"},
+    {"pawn endgame", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 30"},
+};
+
+// Processor time of this thread: steadier than wall time on a busy machine.
+double CpuSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+struct Run {
+  double seconds;
+  int evaluations, score, move;
+};
+
+Run Time(const BenchPosition& position, int depth, int (*search)(int)) {
+  tavlorex::test::SetUpPosition(position.fen);
+  Opt[18] = depth;
+  GDT = 64;
+  const int before = How_Positions;
+  const double start = CpuSeconds();
+  const int score = search(0);
+  return {CpuSeconds() - start, How_Positions - before, score, Determin};
+}
+
+std::set<int> DepthList(const char* text) {
+  std::set<int> depths;
+  for (const char* p = text; *p; ++p)
+    if (*p >= '0' && *p <= '9') depths.insert(*p - '0');
+  return depths;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool reference = false;
+  std::set<int> depths = {2, 3, 4}, referenceDepths = {2, 3, 4};
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--reference")) reference = true;
+    else if (!std::strcmp(argv[i], "--depths") && i + 1 < argc) depths = DepthList(argv[++i]);
+    else if (!std::strcmp(argv[i], "--reference-depths") && i + 1 < argc)
+      referenceDepths = DepthList(argv[++i]);
+    else {
+      std::fprintf(stderr, "usage: %s [--reference] [--depths 2,3,4] [--reference-depths 2,3]\n",
+                   argv[0]);
+      return 2;
+    }
+  }
+  std::printf("%-20s %5s %12s %12s %7s %6s %13s %12s %9s\n", "position", "depth", "fast ms",
+              "evaluations", "score", "move", "reference ms", "evaluations", "speed-up");
+  for (const BenchPosition& position : positions)
+    for (int depth : depths) {
+      Run fast = Time(position, depth, SuperIntellect);
+      for (int repeat = 0; repeat < 2 && fast.seconds < 1.0; ++repeat) {
+        const Run again = Time(position, depth, SuperIntellect);
+        if (again.seconds < fast.seconds) fast = again;
+      }
+      const std::string move = tavlorex::test::MoveName(fast.move);
+      std::printf("%-20s %5d %12.2f %12d %7d %6s", position.name, depth, fast.seconds * 1e3,
+                  fast.evaluations, fast.score, move.c_str());
+      if (reference && referenceDepths.count(depth)) {
+        const Run plain = Time(position, depth, kestrune::reference::SuperIntellect);
+        const bool same = plain.score == fast.score && plain.move == fast.move &&
+                          plain.evaluations == fast.evaluations;
+        std::printf(" %13.1f %12d %8.0fx%s", plain.seconds * 1e3, plain.evaluations,
+                    plain.seconds / fast.seconds, same ? "" : "  RESULTS DIFFER");
+      }
+      std::printf("\n");
+      std::fflush(stdout);
+    }
+  return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The targets one side's pieces have in a position of the fast search, exactly as the engine's
+// generators list them and its trial-move test accepts them (internal).
+#include "engine/Bitboards.h"
+#include "engine/SearchBoard.h"
+
+namespace kestrune {
+
+// What the engine's generators leave behind while a search runs, beyond its result.
+struct SearchTrace {
+  bool passOffered = false;        // a pawn generator offered the en-passant target
+  bool castleOffered[4] = {};      // indices as in Castle
+};
+
+// Result of the engine's check test after a trial move.
+struct TrialCheck {
+  bool leavesCheck;
+  // The test reached (ran the generator of) an enemy pawn that is offered the en-passant target.
+  bool reachedPassPawn;
+};
+
+class SideMoves {
+ public:
+  // Prepares the legality test of `side` in the board's current position; the position must be
+  // the same whenever the other members are called.
+  SideMoves(SearchBoard& board, const SearchRules& rules, int side);
+
+  // Targets of the piece of `side` on `from` as its generator lists them (for a king: steps
+  // away from the other king, castling by the flags); records the castlings it offers.
+  Bits listed(int from, SearchTrace& trace);
+  // Those of `listed` after which the side's king is not attacked.
+  Bits legal(int from, Bits listed);
+  // The check test of one trial move, played out on the board.
+  TrialCheck trialCheck(int from, int to);
+  // Sum over the side's pieces of 5 per legal target that is empty and 1 per occupied one.
+  int mobility(SearchTrace& trace);
+
+ private:
+  Bits castlingTargets(SearchTrace& trace);
+  bool inFight(int square) const;
+  Bits fightSquares() const;
+
+  SearchBoard& board_;
+  const SearchRules& rules_;
+  int side_, enemy_;
+  int kingCount_, king_;
+  Bits checkMask_ = ~Bits{0};
+  Bits pinned_ = 0;
+  int pins_ = 0;
+  int pinSquare_[8];
+  Bits pinLine_[8];
+  Bits nearEnemyKing_ = 0;
+  bool castlingKnown_ = false;
+  Bits castling_ = 0;
+  int castleIndex_[2] = {-1, -1};
+};
+
+}  // namespace kestrune

@@ -1,0 +1,132 @@
+// The library's evaluation and search against the plain reference: same score, same chosen
+// move, same count of evaluations, and the same state left for the program (bound, castling
+// flags, en-passant offer, board, side, depth) on positions from random games and random
+// placements. The cases are split into many tests so that they run in parallel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/kestrune.h"
+#include "engine/reference/ReferenceSearch.h"
+#include "tests/engine/RandomGames.h"
+#include "tests/support/EngineSnapshot.h"
+#include "tests/support/Position.h"
+
+namespace tavlorex::test {
+namespace {
+
+const std::vector<const char*> gameStarts = {
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
+    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -",
+    "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq -",
+    "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ -",
+};
+
+// Runs `fast` and `plain` from the same state and compares what they return and leave.
+void ExpectSame(const EngineSnapshot& state, int (*fast)(int), int (*plain)(int),
+                const std::string& what) {
+  state.Restore();
+  const int plainScore = plain(0);
+  const EngineSnapshot plainAfter = EngineSnapshot::Take();
+  state.Restore();
+  const int fastScore = fast(0);
+  const EngineSnapshot fastAfter = EngineSnapshot::Take();
+  state.Restore();
+  const std::string where = what + " in " + PositionFen();
+  EXPECT_EQ(fastScore, plainScore) << where;
+  EXPECT_EQ(ProgramStateDifferences(plainAfter, fastAfter), "") << where;
+}
+
+void ExpectSameSearches(const std::vector<EngineSnapshot>& positions, int depth) {
+  for (const EngineSnapshot& position : positions)
+    for (int gdt : {64, 9999}) {
+      EngineSnapshot state = position;
+      state.opt[18] = depth;
+      state.gdt = gdt;
+      ExpectSame(state, SuperIntellect, kestrune::reference::SuperIntellect,
+                 "depth " + std::to_string(depth) + ", GDT " + std::to_string(gdt));
+    }
+}
+
+int FastRating(int) { return GetPositionRating(); }
+int PlainRating(int) { return kestrune::reference::GetPositionRating(); }
+
+// Slices of the case lists, one test each, so that they run in parallel.
+constexpr int slices = 6;
+
+std::vector<EngineSnapshot> Slice(const std::vector<EngineSnapshot>& all, int slice) {
+  std::vector<EngineSnapshot> part;
+  for (std::size_t i = slice; i < all.size(); i += slices) part.push_back(all[i]);
+  return part;
+}
+
+int PieceCount(const EngineSnapshot& position) {
+  int pieces = 0;
+  for (int code : position.board) pieces += code != 0;
+  return pieces;
+}
+
+// The plain search costs about a millisecond per evaluation, and the evaluations grow by a factor
+// of the number of moves with each half-move of depth: the deeper searches take the positions
+// with fewer pieces. KESTRUNE_FULL_EQUALITY=1 searches every position at every depth (hours).
+bool Full() {
+  const char* full = std::getenv("KESTRUNE_FULL_EQUALITY");
+  return full != nullptr && std::string(full) == "1";
+}
+
+std::vector<EngineSnapshot> WithAtMost(const std::vector<EngineSnapshot>& all, int pieces) {
+  if (Full()) return all;
+  std::vector<EngineSnapshot> chosen;
+  for (const EngineSnapshot& position : all)
+    if (PieceCount(position) <= pieces) chosen.push_back(position);
+  return chosen;
+}
+
+const std::vector<EngineSnapshot>& GamePositions() {
+  static const std::vector<EngineSnapshot> positions = RandomGamePositions(gameStarts, 300, 2024);
+  return positions;
+}
+
+const std::vector<EngineSnapshot>& Placements() {
+  static const std::vector<EngineSnapshot> positions = RandomPlacements(1200, 77);
+  return positions;
+}
+
+class EqualityTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(EqualityTest, EvaluationOnGamesAndPlacements) {
+  for (const EngineSnapshot& position : Slice(GamePositions(), GetParam()))
+    ExpectSame(position, FastRating, PlainRating, "evaluation");
+  for (const EngineSnapshot& position : Slice(Placements(), GetParam()))
+    ExpectSame(position, FastRating, PlainRating, "evaluation");
+}
+
+TEST_P(EqualityTest, SearchDepthOneOnGames) {
+  ExpectSameSearches(Slice(GamePositions(), GetParam()), 1);
+}
+
+TEST_P(EqualityTest, SearchDepthTwoOnGames) {
+  ExpectSameSearches(Slice(WithAtMost(GamePositions(), 20), GetParam()), 2);
+}
+
+TEST_P(EqualityTest, SearchDepthThreeOnGames) {
+  ExpectSameSearches(Slice(WithAtMost(GamePositions(), 10), GetParam()), 3);
+}
+
+TEST_P(EqualityTest, SearchDepthFourOnGames) {
+  ExpectSameSearches(Slice(WithAtMost(GamePositions(), 6), GetParam()), 4);
+}
+
+TEST_P(EqualityTest, SearchOnRandomPlacements) {
+  const auto part = Slice(Placements(), GetParam());
+  ExpectSameSearches(WithAtMost(part, 10), 1);
+  ExpectSameSearches(WithAtMost(part, 6), 2);
+  ExpectSameSearches(WithAtMost(part, 4), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, EqualityTest, ::testing::Range(0, slices));
+
+}  // namespace
+}  // namespace tavlorex::test
