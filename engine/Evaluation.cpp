@@ -17,7 +17,7 @@ inline int weigh(Bits targets, Bits occupied) { return 4 * count(targets & ~occu
 
 }  // namespace
 
-int SideMoves::mobility(SearchTrace& trace) {
+int SideMoves::mobility(SearchTrace& trace, const Bits* attacks) {
   const Bits occupied = board_.occupied();
   if (kingCount_ != 1) {
     int total = 0;
@@ -54,14 +54,7 @@ int SideMoves::mobility(SearchTrace& trace) {
       total += weigh(legal(from, listed(from, trace)), occupied);
       continue;
     }
-    Bits targets;
-    switch (kindOf(board_.code(from))) {
-      case Knight: targets = attackTables.knight[from]; break;
-      case Bishop: targets = bishopAttacks(from, occupied); break;
-      case Rook: targets = rookAttacks(from, occupied); break;
-      default: targets = bishopAttacks(from, occupied) | rookAttacks(from, occupied); break;
-    }
-    total += weigh(targets & ~own & mask, occupied);
+    total += weigh(attacks[from] & ~own & mask, occupied);
   }
   total += weigh(legal(king_, listed(king_, trace)), occupied);
   return total;
@@ -75,9 +68,14 @@ int Searcher::evaluate(int side) {
   if ((board_.pieces(0, Pawn) & rules_.passOffer[0]) | (board_.pieces(1, Pawn) & rules_.passOffer[1]))
     trace_.passOffered = true;
   const int enemy = other(side);
-  SideMoves mine(board_, rules_, side), theirs(board_, rules_, enemy);
-  return board_.placement(side) - board_.placement(enemy) + mine.mobility(trace_) -
-         theirs.mobility(trace_);
+  // Each piece's reach serves its own mobility and the other side's legality test.
+  Bits attacks[64];
+  for (Bits pieces = board_.occupied() & ~board_.kings(0) & ~board_.kings(1); pieces;
+       pieces &= pieces - 1)
+    attacks[lowest(pieces)] = pieceAttacks(board_, lowest(pieces));
+  SideMoves mine(board_, rules_, side, attacks), theirs(board_, rules_, enemy, attacks);
+  return board_.placement(side) - board_.placement(enemy) + mine.mobility(trace_, attacks) -
+         theirs.mobility(trace_, attacks);
 }
 
 }  // namespace kestrune

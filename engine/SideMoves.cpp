@@ -6,17 +6,45 @@
 
 namespace kestrune {
 
-SideMoves::SideMoves(SearchBoard& board, const SearchRules& rules, int side)
+Bits pieceAttacks(const SearchBoard& board, int square) {
+  const Bits occupied = board.occupied();
+  const int code = board.code(square);
+  switch (kindOf(code)) {
+    case Pawn: return attackTables.pawn[colourOf(code)][square];
+    case Knight: return attackTables.knight[square];
+    case Bishop: return bishopAttacks(square, occupied);
+    case Rook: return rookAttacks(square, occupied);
+    case Queen: return bishopAttacks(square, occupied) | rookAttacks(square, occupied);
+    default: return 0;
+  }
+}
+
+SideMoves::SideMoves(SearchBoard& board, const SearchRules& rules, int side, const Bits* attacks)
     : board_(board), rules_(rules), side_(side), enemy_(other(side)) {
   for (Bits kings = board.kings(enemy_); kings; kings &= kings - 1)
     nearEnemyKing_ |= attackTables.king[lowest(kings)] | bit(lowest(kings));
   const Bits kings = board.kings(side);
   kingCount_ = count(kings);
   king_ = kings ? lowest(kings) : -1;
-  if (kingCount_ != 1) return;
+  const Bits kingBit = kingCount_ == 1 ? bit(king_) : 0;
 
   const Bits occupied = board.occupied();
-  const Bits checkers = board.attackers(king_, enemy_, occupied);
+  const Bits enemies = board.side(enemy_);
+  Bits checkers = 0;
+  for (Bits pieces = enemies & ~board.kings(enemy_); pieces; pieces &= pieces - 1) {
+    const int square = lowest(pieces);
+    const int kind = kindOf(board.code(square));
+    const Bits reach = attacks ? attacks[square] : pieceAttacks(board, square);
+    fight_ |= kind == Pawn ? reach : reach & ~enemies;
+    kingDanger_ |= reach;
+    if ((reach & kingBit) == 0) continue;
+    checkers |= bit(square);
+    // A ray through the king goes on behind it once the king steps away.
+    if (kind == Bishop || kind == Queen) kingDanger_ |= bishopAttacks(square, occupied ^ kingBit);
+    if (kind == Rook || kind == Queen) kingDanger_ |= rookAttacks(square, occupied ^ kingBit);
+  }
+  if (kingCount_ != 1) return;
+
   if (count(checkers) > 1)
     checkMask_ = 0;
   else if (checkers)
@@ -35,30 +63,6 @@ SideMoves::SideMoves(SearchBoard& board, const SearchRules& rules, int side)
   }
 }
 
-bool SideMoves::inFight(int square) const {
-  if (attackTables.pawn[side_][square] & board_.pieces(enemy_, Pawn)) return true;
-  if (board_.side(enemy_) & bit(square)) return false;  // rays stop before their own pieces
-  return (board_.attackers(square, enemy_, board_.occupied()) & ~board_.pieces(enemy_, Pawn)) != 0;
-}
-
-Bits SideMoves::fightSquares() const {
-  Bits fight = 0;
-  const Bits occupied = board_.occupied();
-  for (Bits pieces = board_.side(enemy_) & ~board_.kings(enemy_); pieces; pieces &= pieces - 1) {
-    const int square = lowest(pieces);
-    Bits attacks = 0;
-    switch (kindOf(board_.code(square))) {
-      case Pawn: fight |= attackTables.pawn[enemy_][square]; continue;  // whatever stands there
-      case Knight: attacks = attackTables.knight[square]; break;
-      case Bishop: attacks = bishopAttacks(square, occupied); break;
-      case Rook: attacks = rookAttacks(square, occupied); break;
-      case Queen: attacks = bishopAttacks(square, occupied) | rookAttacks(square, occupied); break;
-    }
-    fight |= attacks & ~board_.side(enemy_);
-  }
-  return fight;
-}
-
 Bits SideMoves::castlingTargets(SearchTrace& trace) {
   if (!castlingKnown_) {
     castlingKnown_ = true;
@@ -68,7 +72,7 @@ Bits SideMoves::castlingTargets(SearchTrace& trace) {
     const auto empty = [&](Bits squares) { return (occupied & squares) == 0; };
     const auto safe = [&](std::initializer_list<int> squares) {
       for (int square : squares)
-        if (inFight(square)) return false;
+        if (fight_ & bit(square)) return false;
       return true;
     };
     if (rules_.mayCastle[side_][0] && empty(bit(base + 5) | bit(base + 6)) &&
@@ -111,7 +115,7 @@ Bits SideMoves::listed(int from, SearchTrace& trace) {
     case King: {
       Bits steps = attackTables.king[from] & ~own & ~nearEnemyKing_;
       // With one king the legality test refuses every attacked step anyway.
-      if (kingCount_ > 1) steps &= ~fightSquares();
+      if (kingCount_ > 1) steps &= ~fight_;
       return steps | castlingTargets(trace);
     }
     default: return 0;
@@ -146,10 +150,7 @@ Bits SideMoves::legal(int from, Bits listed) {
   Bits accepted = 0;
   if (fast) {
     if (from == king_) {
-      const Bits occupied = board_.occupied() & ~bit(from);
-      for (Bits t = fast; t; t &= t - 1)
-        if ((board_.attackers(lowest(t), enemy_, occupied) & ~bit(lowest(t))) == 0)
-          accepted |= bit(lowest(t));
+      accepted = fast & ~kingDanger_;
     } else {
       accepted = fast & checkMask_;
       if (pinned_ & bit(from))

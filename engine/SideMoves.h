@@ -19,11 +19,16 @@ struct TrialCheck {
   bool reachedPassPawn;
 };
 
+// Squares the piece (not a king) on `square` attacks: a pawn its forward diagonals, the others
+// every square they reach, whatever stands there.
+Bits pieceAttacks(const SearchBoard& board, int square);
+
 class SideMoves {
  public:
   // Prepares the legality test of `side` in the board's current position; the position must be
-  // the same whenever the other members are called.
-  SideMoves(SearchBoard& board, const SearchRules& rules, int side);
+  // the same whenever the other members are called. `attacks`, when given, holds pieceAttacks
+  // for every square with a piece other than a king.
+  SideMoves(SearchBoard& board, const SearchRules& rules, int side, const Bits* attacks = nullptr);
 
   // Targets of the piece of `side` on `from` as its generator lists them (for a king: steps
   // away from the other king, castling by the flags); records the castlings it offers.
@@ -33,12 +38,10 @@ class SideMoves {
   // The check test of one trial move, played out on the board.
   TrialCheck trialCheck(int from, int to);
   // Sum over the side's pieces of 5 per legal target that is empty and 1 per occupied one.
-  int mobility(SearchTrace& trace);
+  int mobility(SearchTrace& trace, const Bits* attacks);
 
  private:
   Bits castlingTargets(SearchTrace& trace);
-  bool inFight(int square) const;
-  Bits fightSquares() const;
 
   SearchBoard& board_;
   const SearchRules& rules_;
@@ -50,6 +53,11 @@ class SideMoves {
   int pinSquare_[8];
   Bits pinLine_[8];
   Bits nearEnemyKing_ = 0;
+  // Squares the other side's pieces (kings aside) attack: as the king generator's attacked-square
+  // list has them (a pawn both diagonals, others not their own pieces), and every square a king
+  // of this side could not stand on with itself lifted off the board.
+  Bits fight_ = 0;
+  Bits kingDanger_ = 0;
   bool castlingKnown_ = false;
   Bits castling_ = 0;
   int castleIndex_[2] = {-1, -1};
