@@ -90,11 +90,17 @@ ProgramRun* InstalledTree::install = nullptr;
 
 } // namespace
 
-TEST_F(InstalledTree, LibraryManualEntryAndIconsLandInTheirPlaces)
+TEST_F(InstalledTree, EveryPartLandsInItsPlace)
 {
-    for (const char* part : {"lib/libkestrune.so", "share/applications/tavlorex.desktop",
-                             "share/icons/hicolor/scalable/apps/tavlorex.svg", "share/tavlorex/help/index.html"})
+    for (const char* part : {"bin/tavlorex", "lib/libkestrune.so", "share/tavlorex/data/source.chs",
+                             "share/tavlorex/data/holidays.chs", "share/tavlorex/data/learinht.chs",
+                             "share/tavlorex/data/learinlt.chs", "share/tavlorex/data/learexmt.chs",
+                             "share/applications/tavlorex.desktop", "share/icons/hicolor/scalable/apps/tavlorex.svg",
+                             "share/tavlorex/help/index.html"})
         EXPECT_TRUE(fs::is_regular_file(*prefix / part)) << part;
+    // Only data files are shipped as data.
+    for (const auto& entry : fs::directory_iterator(*prefix / "share" / "tavlorex" / "data"))
+        EXPECT_EQ(entry.path().extension(), ".chs") << entry.path();
 
     // The manual is installed whole, pictures included.
     const fs::path builtHelp = BuildDir / "share" / "tavlorex" / "help";
