@@ -1,0 +1,14 @@
+#include "game/CGameResultDlg.h"
+
+#include "game/GameResultText.h"
+#include "res/resource.h"
+
+CGameResultDlg::CGameResultDlg() : Dialog(IDD_GAME_RESULT) {}
+
+bool CGameResultDlg::OnInitDialog() {
+  const GameResultText text = MakeGameResultText();
+  GetEdit(IDC_RESULT_PLAYERS_TITLE).SetText(text.heading);
+  GetEdit(IDC_RESULT_PLAYERS).SetText(text.players);
+  GetEdit(IDC_RESULT_EVENT).SetText(text.outcome);
+  return true;
+}

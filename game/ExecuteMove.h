@@ -1,0 +1,7 @@
+#pragma once
+
+// Makes the legal half-move from -> to of the side BlackOrWhite: promotion, castling with its
+// rook, en passant with the pawn taken, the king and rook flags, the status Check of the side
+// that moves next, the record (RecordMove), and How_Many_Steps + 1. BlackOrWhite stays the
+// mover's side; the caller flips it.
+void ExecuteMove(int from, int to);

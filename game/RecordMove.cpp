@@ -1,0 +1,28 @@
+#include "game/RecordMove.h"
+
+#include "engine/kestrune.h"
+#include "game/GameState.h"
+#include "game/MoveList.h"
+#include "game/Notation.h"
+#include "game/RecordLine.h"
+
+void RecordMove(int from, int to, int n, int kind, int status, int captured) {
+  TempCanP[2] = TempCanP[1];
+  TempCanP[1] = TempCanP[0];
+  TempCanP[0] = Taking1;
+
+  const std::string text = MoveText(from, to, kind, status, captured, Chess_Board[to]);
+  if (n % 2 == 0) {
+    MoveListAdd(MoveNumberText(n) + text);
+  } else {
+    // Black's half-move completes the last entry, White's.
+    std::string entry;
+    if (MoveListCount() > 0) {
+      entry = MoveListEntry(MoveListCount() - 1) + " ";
+      MoveListDeleteLast();
+    }
+    MoveListAdd(entry + text);
+  }
+  StepRecords[n] = FormatRecordLine({from, to, captured, TempCanP[2], TempCanP[1], kind});
+  MoveListShowEntry(n / 2);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Takes back the last half-move (command "Последний ход"): TakeBackHalfMove, then redraws.
+void TakeBackMove();
+
+// Takes back the last half-move from its record line: the piece goes home, a promoted piece
+// becomes a pawn again, a castling rook returns, a piece taken (en passant too) comes back, the
+// flags that half-move set are cleared, the en-passant state is that before the half-move, and
+// the move list loses that half-move. Returns false, changing nothing, when there is none or
+// its record line does not read.
+bool TakeBackHalfMove();
+
+// Drops a selected start square and its targets.
+void CancelSelection();
