@@ -1,6 +1,6 @@
 #pragma once
 // A fresh settings folder for one test: TAVLOREX_CONFIG_DIR points at a new temporary folder
-// while the object lives, and the folder is removed afterwards.
+// while the object lives; afterwards the folder is removed and the variable is as it was.
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,12 +13,16 @@ namespace settings_test {
 class ConfigFolder {
 public:
     ConfigFolder() {
+        if (const char* previous = std::getenv("TAVLOREX_CONFIG_DIR")) previous_ = previous;
         std::string pattern = (std::filesystem::temp_directory_path() / "tavlorex-settings-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
         ::setenv("TAVLOREX_CONFIG_DIR", path_.c_str(), 1);
     }
     ~ConfigFolder() {
-        ::unsetenv("TAVLOREX_CONFIG_DIR");
+        if (previous_.empty())
+            ::unsetenv("TAVLOREX_CONFIG_DIR");
+        else
+            ::setenv("TAVLOREX_CONFIG_DIR", previous_.c_str(), 1);
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
@@ -40,6 +44,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    std::string previous_;   // the folder an enclosing ConfigFolder set
 };
 
 }  // namespace settings_test

@@ -1,0 +1,106 @@
+#include "settings/SettingsProfiles.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/kestrune.h"
+#include "game/StepRecords.h"
+#include "platform/MessageBox.h"
+#include "settings/OptionTable.h"
+
+namespace {
+
+store::KeyPath SettingsKeyPath() { return {"Software", "Tavlorex", "Version 8.28"}; }
+
+// Tells the user once that the store file was unreadable and has been moved aside.
+void ReportDamagedStore() {
+    const std::optional<store::SetAsideReport> report = store::TakeSetAsideReport();
+    if (!report) return;
+    const std::string text =
+        report->movedTo.empty()
+            ? "Файл настроек\n" + report->storeFile.string() +
+                  "\nповрежден. Сохраненные профили настроек недоступны, изменения профилей\n"
+                  "в этом сеансе не будут записаны."
+            : "Файл настроек поврежден и переименован в\n" + report->movedTo.string() +
+                  "\nСохраненные профили настроек недоступны.";
+    ui::ShowMessage(text, "Внимание!", ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+// Reads the stored settings of `profile` into `values`; returns how many stored values were
+// refused for lying outside their range.
+int ReadProfile(const store::StoreKey& profile, int (&values)[OptionCount]) {
+    int refused = 0;
+    for (int n = 0; n < OptionCount; ++n) {
+        const std::optional<std::int32_t> stored = profile.ReadNumber(OptionTable[n].valueName);
+        if (!stored) continue;
+        if (InOptionRange(n, *stored))
+            values[n] = *stored;
+        else
+            ++refused;
+    }
+    if (!ValidAppearance(values[DarkSquareColour], values[PieceIconBase])) {
+        if (values[DarkSquareColour] != Opt[DarkSquareColour] || values[PieceIconBase] != Opt[PieceIconBase]) ++refused;
+        values[DarkSquareColour] = Opt[DarkSquareColour];
+        values[PieceIconBase] = Opt[PieceIconBase];
+    }
+    return refused;
+}
+
+}  // namespace
+
+SettingsKeyInfo OpenSettingsKey(const std::string& name) {
+    SettingsKeyInfo info;
+    store::KeyPath path = SettingsKeyPath();
+    if (!name.empty()) path.push_back(name);
+    info.key = store::CreateStoreKey(path);
+    const store::StoreKey settings = store::OpenStoreKey(SettingsKeyPath());
+    info.subkeyCount = settings.SubkeyCount();
+    info.longestSubkeyName = settings.LongestSubkeyNameLength();
+    // "DefaultName" counts only when it is a name the profile dialog could have given.
+    if (const std::optional<std::string> stored = settings.ReadString(DefaultNameValue);
+        stored && !stored->empty() && store::CharacterCount(*stored) <= MaxProfileNameLength) {
+        info.defaultNameRead = true;
+        info.defaultName = *stored;
+    }
+    ReportDamagedStore();
+    return info;
+}
+
+void TransferSettings(const std::string& name, Direction direction, DefaultAction action) {
+    const int oldLimit = Opt[MaxHalfMoves];
+    SettingsKeyInfo settings = OpenSettingsKey("");
+    if (action == MakeDefault)
+        settings.key.WriteString(DefaultNameValue, name);
+    else if (action == RemoveDefault)
+        settings.key.DeleteValue(DefaultNameValue);
+
+    SettingsKeyInfo profile = OpenSettingsKey(name);
+    if (direction == Direction::Save) {
+        for (int n = 0; n < OptionCount; ++n) profile.key.WriteNumber(OptionTable[n].valueName, Opt[n]);
+    } else {
+        int values[OptionCount];
+        std::copy(Opt, Opt + OptionCount, values);
+        const int refused = profile.key.IsOpen() ? ReadProfile(profile.key, values) : 0;
+        std::copy(values, values + OptionCount, Opt);
+        Deep_Look = Opt[SearchDepth];
+        if (refused > 0)
+            ui::ShowMessage("Часть значений в профиле настроек \"" + name +
+                                "\" вне допустимых пределов.\nДля них оставлены текущие настройки.",
+                            "Внимание!", ui::Buttons::Ok, ui::Icon::Warning);
+    }
+    if (Opt[MaxHalfMoves] < How_Many_Steps) {
+        Opt[MaxHalfMoves] = How_Many_Steps;
+        ui::ShowMessage("Число полуходов в загруженных настройках\nбыло меньше числа произведенных полуходов\n"
+                        "и увеличено до этого числа.",
+                        "Внимание!", ui::Buttons::Ok, ui::Icon::Warning);
+    }
+    ResizeStepRecords(oldLimit, Opt[MaxHalfMoves]);
+    profile.key.Close();
+    settings.key.Close();
+}
+
+void LoadDefaultSettings() {
+    SettingsKeyInfo settings = OpenSettingsKey("");
+    settings.key.Close();
+    if (settings.defaultNameRead) TransferSettings(settings.defaultName, Direction::Load, MakeDefault);
+}

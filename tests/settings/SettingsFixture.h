@@ -1,0 +1,37 @@
+#pragma once
+// A test of the settings starts from the factory settings, an empty store in its own folder, a
+// fresh game and an ordinary game mode, and leaves them so.
+
+#include <gtest/gtest.h>
+
+#include "engine/kestrune.h"
+#include "game/GameState.h"
+#include "game/StepRecords.h"
+#include "settings/OptionTable.h"
+#include "tests/settings/ConfigFolder.h"
+
+namespace settings_test {
+
+inline void FactorySettings() {
+    for (int n = 0; n < OptionCount; ++n) Opt[n] = OptionTable[n].defaultValue;
+    Deep_Look = Opt[SearchDepth];
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+
+    // What a new start of the program finds before it loads the default profile.
+    static void Reset() {
+        const int records = static_cast<int>(StepRecords.size());
+        FactorySettings();
+        How_Many_Steps = 0;
+        GameMode = 0;
+        ResizeStepRecords(records, Opt[MaxHalfMoves]);
+    }
+
+    ConfigFolder folder;
+};
+
+}  // namespace settings_test
