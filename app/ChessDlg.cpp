@@ -9,6 +9,7 @@
 #include "platform/Art.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
+#include "settings/SettingsProfiles.h"
 #include "tournament/TournamentState.h"
 
 CChessDlg* MainDlg = nullptr;
@@ -59,7 +60,8 @@ bool CChessDlg::OnInitDialog() {
     // 15. The board's brushes are the fixed colours of BoardColours.
     // 16.
     PlaceWindow(GameLayout);
-    // 17. The settings profile marked as the default is loaded here (LoadDefaultSettings).
+    // 17. The settings profile marked as the default.
+    LoadDefaultSettings();
     // 18.
     ReadHolidays();
     // 19. The tutorial index is read here (ReadTutorialIndex).

@@ -5,6 +5,7 @@
 #include "game/NewGame.h"
 #include "platform/Help.h"
 #include "res/resource.h"
+#include "settings/SettingsCommands.h"
 
 #include <vector>
 
@@ -20,8 +21,9 @@ const std::vector<MainCommand> kCommands = {
     {ID_NEW_GAME, [] { LeaveGame(NewGame); }},
     // ID_SAVE_GAME: the save-game command.
     {ID_LOAD_GAME, [] { LeaveGame(LoadGame); }},
-    // ID_SAVE_SETTINGS, ID_LOAD_SETTINGS: the settings profile commands.
-    // ID_SETTINGS: the settings dialog.
+    {ID_SAVE_SETTINGS, [] { SaveSettingsCommand(); }},
+    {ID_LOAD_SETTINGS, [] { LoadSettingsCommand(); }},
+    {ID_SETTINGS, [] { SettingsCommand(); }},
     {ID_PLAY_HUMAN, [] { TogglePlayComputer(); }},
     {ID_EXIT, [] { LeaveGame(ExitProgram); }},
     // Menu "Команды" and the game buttons

@@ -3,10 +3,12 @@
 #include "app/ChessDlg.h"
 #include "game/GameState.h"
 #include "res/resource.h"
+#include "settings/SettingsCommands.h"
 #include "tournament/TournamentState.h"
 
 void ShutDown() {
-    // 1. With Opt[14] set, the settings are saved as the profile "Автосохранение" here (TransferSettings).
+    // 1. With Opt[14] set, the settings are saved as the profile "Автосохранение".
+    SaveSettingsAtExit();
     // 2. With Opt[15] set, the game is saved under GameFileNames here (SaveGameFiles).
     // 3. The run's objects are freed.
     StepRecords.clear();

@@ -366,6 +366,9 @@ void RunScriptedDialog(Dialog& dialog) {
     auto act = std::move(step->act);
     impl.steps.pop_front();
     dialog.impl().window->show();
+    // Focus moves only inside the active window, as on the desktop.
+    dialog.impl().window->activateWindow();
+    QCoreApplication::processEvents();
     test::DialogDriver driver(dialog);
     if (act) act(driver);
     if (dialog.IsOpen()) {

@@ -1,0 +1,15 @@
+#pragma once
+// Settings page "Эффекты": the board appearance and the highlight frames with their colours.
+
+#include "settings/ColorComboBox.h"
+#include "settings/SettingsPage.h"
+
+class CBoardViewPage : public SettingsPage {
+public:
+    CBoardViewPage();
+    bool OnInitDialog() override;
+
+private:
+    CColorComboBox targetColours_;
+    CColorComboBox startColours_;
+};

@@ -1,0 +1,25 @@
+#include "settings/LevelPage.h"
+
+#include "engine/kestrune.h"
+#include "res/resource.h"
+#include "settings/OptionIndex.h"
+
+namespace {
+// Level 2 sits at 100 (bottom), 3 at 50, 4 at 0 (top).
+constexpr int SliderPosOfLevel(int level) { return 200 - 50 * level; }
+constexpr int LevelOfSliderPos(int pos) { return 4 - pos / 50; }
+}  // namespace
+
+CLevelPage::CLevelPage() : SettingsPage(IDD_PAGE_LEVEL) {
+    HandleSliderRelease(IDC_LV_SLIDER, [this] {
+        ui::Slider slider = GetSlider(IDC_LV_SLIDER);
+        Opt[SearchDepth] = LevelOfSliderPos(slider.GetPos());
+        slider.SetPos(SliderPosOfLevel(Opt[SearchDepth]));
+        Deep_Look = Opt[SearchDepth];
+    });
+}
+
+bool CLevelPage::OnInitDialog() {
+    GetSlider(IDC_LV_SLIDER).SetPos(SliderPosOfLevel(Opt[SearchDepth]));
+    return true;
+}

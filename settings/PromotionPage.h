@@ -1,0 +1,11 @@
+#pragma once
+// Settings page "Превращение": asking for the promotion piece, the default piece and whether a
+// piece picked becomes the default, for White and for Black.
+
+#include "settings/SettingsPage.h"
+
+class CPromotionPage : public SettingsPage {
+public:
+    CPromotionPage();
+    bool OnInitDialog() override;
+};

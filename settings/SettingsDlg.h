@@ -1,0 +1,31 @@
+#pragma once
+// The settings dialog: a tab control with the seven pages, each a child dialog that writes its
+// settings at once. The caller keeps the snapshot that Cancel puts back (RunSettingsCommand).
+
+#include <array>
+#include <memory>
+
+#include "platform/Dialog.h"
+
+class SettingsPage;
+
+// The tab selected last; the dialog opens on it. Kept for the program's run only.
+extern int LastSettingsTab;
+
+class CSettingsDlg : public ui::Dialog {
+public:
+    static constexpr int PageCount = 7;
+
+    CSettingsDlg();
+    ~CSettingsDlg() override;
+    bool OnInitDialog() override;
+
+    // The page of tab `index` (for tests).
+    SettingsPage& Page(int index) { return *pages_[index]; }
+
+private:
+    // The page a tab's item data names; nullptr for no tab.
+    SettingsPage* PageOfTab(int index);
+
+    std::array<std::unique_ptr<SettingsPage>, PageCount> pages_;
+};

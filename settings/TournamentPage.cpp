@@ -1,0 +1,24 @@
+#include "settings/TournamentPage.h"
+
+#include "engine/kestrune.h"
+#include "res/resource.h"
+#include "settings/EditValue.h"
+#include "settings/OptionIndex.h"
+
+CTournamentPage::CTournamentPage() : SettingsPage(IDD_PAGE_TOURNAMENT) {
+    HandleEditChange(IDC_TP_COUNT, [this] {
+        ValidateEditValue(*this, IDC_TP_COUNT, Opt[DefaultParticipants], 2, 14);
+    });
+    HandleUpDownDelta(IDC_TP_COUNT_SPIN, [this](int delta) {
+        return StepEditValue(*this, IDC_TP_COUNT, delta, Opt[DefaultParticipants], 3, 13);
+    });
+    BindCheckBox(IDC_TP_AUTOLOAD, AutoloadPostponedGame, {IDC_TP_AUTOLOAD_ASK});
+    BindCheckBox(IDC_TP_AUTOLOAD_ASK, AskAutoloadPostponedGame);
+    BindCheckBox(IDC_TP_ASK_OVERWRITE, AskOverwriteTournament);
+}
+
+bool CTournamentPage::OnInitDialog() {
+    ShowEditValue(*this, IDC_TP_COUNT, Opt[DefaultParticipants]);
+    ShowCheckBoxes();
+    return true;
+}

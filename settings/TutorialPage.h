@@ -1,0 +1,15 @@
+#pragma once
+// Settings page "Обучение": the lesson and diagram the tutorial opens at, what it remembers on
+// leaving, fast navigation and saving the game first. While the tutorial runs the page only
+// shows its values.
+
+#include "settings/SettingsPage.h"
+
+class CTutorialPage : public SettingsPage {
+public:
+    CTutorialPage();
+    bool OnInitDialog() override;
+
+private:
+    void OnLessonChanged();
+};
