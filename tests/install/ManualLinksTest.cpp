@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path HelpDir = TAVLOREX_TEST_HELP_DIR;
+const fs::path SourceDir = TAVLOREX_TEST_SOURCE_DIR;
 
 std::string ReadFile(const fs::path& path)
 {
@@ -109,7 +110,70 @@ TEST(ManualLinks, EveryLinkAndPictureResolvesInsideTheManual)
     }
 }
 
-// The context-help topics of the dialogs, by dialog: help opens index.html#topic-<id>.
+namespace {
+
+// Constants of res/resource.h, written "inline constexpr int NAME = 123;".
+std::map<std::string, int> ResourceNumbers()
+{
+    std::map<std::string, int> numbers;
+    std::istringstream lines(ReadFile(SourceDir / "res" / "resource.h"));
+    const std::string lead = "inline constexpr int ";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, lead.size(), lead) != 0)
+            continue;
+        const auto eq = line.find('=');
+        const auto end = line.find(';');
+        if (eq == std::string::npos || end == std::string::npos)
+            continue;
+        std::string name = line.substr(lead.size(), eq - lead.size());
+        name.erase(name.find_last_not_of(' ') + 1);
+        numbers[name] = std::stoi(line.substr(eq + 1, end - eq - 1));
+    }
+    return numbers;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// Every topic the program's dialogs hand to SetHelpTopics({{control, topic}, ...}), as written in
+// their sources (numbers or resource names), with the file it came from.
+std::vector<std::pair<std::string, std::string>> TopicsInTheSources()
+{
+    std::vector<std::pair<std::string, std::string>> topics;
+    for (const char* area : {"app", "game", "files", "tutorial", "tournament", "settings"}) {
+        if (!fs::is_directory(SourceDir / area))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(SourceDir / area)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+                continue;
+            const std::string code = ReadFile(entry.path());
+            for (auto call = code.find("SetHelpTopics("); call != std::string::npos;
+                 call = code.find("SetHelpTopics(", call + 1)) {
+                const auto end = code.find(");", call);
+                const std::string table = code.substr(call, end - call);
+                // The innermost braces are the pairs.
+                for (auto close = table.find('}'); close != std::string::npos; close = table.find('}', close + 1)) {
+                    const auto open = table.rfind('{', close);
+                    const std::string pair = table.substr(open + 1, close - open - 1);
+                    const auto comma = pair.find(',');
+                    if (open == std::string::npos || pair.find('}') != std::string::npos || comma == std::string::npos)
+                        continue;
+                    topics.emplace_back(entry.path().string(), Trimmed(pair.substr(comma + 1)));
+                }
+            }
+        }
+    }
+    return topics;
+}
+
+} // namespace
+
+// The context-help topics the dialogs must offer, by dialog, and every topic their sources hand
+// to the help: each has its anchor on the page that help opens, index.html#topic-<id>.
 TEST(ManualLinks, EveryHelpTopicHasItsAnchorOnTheContentsPage)
 {
     const std::map<std::string, std::vector<int>> topicsByDialog = {
@@ -128,4 +192,16 @@ TEST(ManualLinks, EveryHelpTopicHasItsAnchorOnTheContentsPage)
         for (int topic : topics)
             EXPECT_TRUE(Contains(contents.ids, "topic-" + std::to_string(topic)))
                 << dialog << ": no anchor topic-" << topic;
+
+    const auto numbers = ResourceNumbers();
+    for (const auto& [file, written] : TopicsInTheSources()) {
+        SCOPED_TRACE(file + ": topic " + written);
+        const bool number = !written.empty() && std::all_of(written.begin(), written.end(), ::isdigit);
+        if (!number && numbers.count(written) == 0) {
+            ADD_FAILURE() << "neither a number nor a name of res/resource.h";
+            continue;
+        }
+        const int topic = number ? std::stoi(written) : numbers.at(written);
+        EXPECT_TRUE(Contains(contents.ids, "topic-" + std::to_string(topic))) << "no anchor topic-" << topic;
+    }
 }
