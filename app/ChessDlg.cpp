@@ -11,6 +11,7 @@
 #include "res/resource.h"
 #include "settings/SettingsProfiles.h"
 #include "tournament/TournamentState.h"
+#include "tutorial/TutorialIndex.h"
 
 CChessDlg* MainDlg = nullptr;
 ui::Dialog* MainWnd = nullptr;
@@ -64,7 +65,8 @@ bool CChessDlg::OnInitDialog() {
     LoadDefaultSettings();
     // 18.
     ReadHolidays();
-    // 19. The tutorial index is read here (ReadTutorialIndex).
+    // 19.
+    ReadTutorialIndex();
     // 20.
     ClearResults();
     // 21.

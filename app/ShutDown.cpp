@@ -5,6 +5,7 @@
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
 #include "tournament/TournamentState.h"
+#include "tutorial/TutorialIndex.h"
 
 void ShutDown() {
     // 1. With Opt[14] set, the settings are saved as the profile "Автосохранение".
@@ -13,7 +14,7 @@ void ShutDown() {
     // 3. The run's objects are freed.
     StepRecords.clear();
     ParticipantNames.fill(std::string());
-    // (The tutorial index's two arrays are freed here, with the tutorial.)
+    FreeTutorialIndex();
     // 4.
     if (MainDlg) MainDlg->EndDialog(IDOK);
 }

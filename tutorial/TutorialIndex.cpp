@@ -1,5 +1,6 @@
 #include "tutorial/TutorialIndex.h"
 
+#include "app/DataFile.h"
 #include "tutorial/LittleEndian.h"
 #include "tutorial/TutorialFormat.h"
 
@@ -37,6 +38,12 @@ void ParseTutorialIndex(std::FILE* file) {
     LessonTextOffsets = std::move(offsets);
     LessonDiagramCounts = std::move(diagramCounts);
     indexFault.clear();
+}
+
+void ReadTutorialIndex() {
+    std::FILE* file = OpenDataFile(LessonIndexFileName, "rb");
+    ParseTutorialIndex(file);
+    std::fclose(file);
 }
 
 const std::string& TutorialIndexFault() { return indexFault; }

@@ -38,7 +38,6 @@ struct CourseDiagram {
     std::vector<CoursePiece> pieces;
     bool fromGame = false;          // "партия:": the position is the one after these moves,
     std::vector<CourseMove> game;   // the initial position when there are none
-    int enPassant = -1;     // "проход:": the square a pawn's double step has just passed over
     int sideToMove = -1;     // "ход:": 1 White, 0 Black, -1 not stated
     int movesOf = -1;        // "ходы:": the highlights are this piece's legal moves, -1 none
     DiagramOutcome outcome = DiagramOutcome::None;   // "итог:", for the side to move

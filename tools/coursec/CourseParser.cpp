@@ -57,7 +57,6 @@ private:
     void SideToMove(const std::string& value, int line);
     void MovesOf(const std::string& value, int line);
     void Outcome(const std::string& value, int line);
-    void EnPassant(const std::string& value, int line);
     void FinishDiagram();
     void FinishLesson();
 
@@ -106,7 +105,6 @@ void SourceParser::Line(const std::string& raw, int number) {
         diagram_.fromGame = true;
         return ParseCourseMoves(file_, value, number, diagram_.game, errors_);
     }
-    if (key == "проход") return EnPassant(Trim(value), number);
     AppendText(diagram_.commentary, line, number);
 }
 
@@ -188,13 +186,6 @@ void SourceParser::Outcome(const std::string& value, int line) {
     else if (value == "мат") diagram_.outcome = DiagramOutcome::Mate;
     else if (value == "пат") diagram_.outcome = DiagramOutcome::Stalemate;
     else Error(line, "после \"итог:\" ожидается \"шах\", \"мат\" или \"пат\"");
-}
-
-void SourceParser::EnPassant(const std::string& value, int line) {
-    const int square = ParseSquare(value);
-    if (square < 0 || (square / 8 != 2 && square / 8 != 5))
-        return Error(line, "после \"проход:\" ожидается поле третьей или шестой горизонтали");
-    diagram_.enPassant = square;
 }
 
 void SourceParser::FinishDiagram() {

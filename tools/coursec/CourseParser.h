@@ -14,7 +14,6 @@
 //     итог: мат                        шах, мат or пат for the side to move
 //     партия: 1. e2-e4 e7-e5 2. Кg1-f3 the position after these moves, instead of the pieces;
 //                                      "партия:" alone is the initial position
-//     проход: d6                       a double step has just passed over d6 (en passant)
 //     Any other line is the diagram's commentary.
 //
 // Every lesson needs a text and at least one diagram; a diagram needs neither pieces nor text.
