@@ -10,16 +10,28 @@ using Bits = std::uint64_t;
 inline constexpr Bits bit(int square) { return Bits{1} << square; }
 inline int lowest(Bits set) { return __builtin_ctzll(set); }
 inline int highest(Bits set) { return 63 - __builtin_clzll(set); }
-// Without the x86 population-count instruction the builtin is a library call; this is faster.
-inline int count(Bits set) {
-#if defined(__x86_64__) && !defined(__POPCNT__)
-  set = set - ((set >> 1) & 0x5555555555555555ULL);
-  set = (set & 0x3333333333333333ULL) + ((set >> 2) & 0x3333333333333333ULL);
-  set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<int>((set * 0x0101010101010101ULL) >> 56);
+// On x86 the population count is an instruction only where the processor has it; functions that
+// count much are compiled twice, with and without it, and the loader picks the one that fits.
+inline int count(Bits set) { return __builtin_popcountll(set); }
+#if defined(__x86_64__)
+#define KESTRUNE_COUNTS_MUCH __attribute__((target_clones("popcnt", "default")))
 #else
-  return __builtin_popcountll(set);
+#define KESTRUNE_COUNTS_MUCH
 #endif
+inline bool moreThanOne(Bits set) { return (set & (set - 1)) != 0; }
+
+inline constexpr Bits notFileA = ~0x0101010101010101ULL;
+inline constexpr Bits notFileH = ~0x8080808080808080ULL;
+
+// Shifts a square set by `offset` squares (negative toward row 0).
+inline constexpr Bits shifted(Bits set, int offset) {
+  return offset > 0 ? set << offset : set >> -offset;
+}
+
+// The forward diagonals of all `pawns` of `colour` (White moves toward row 0).
+inline constexpr Bits pawnReach(Bits pawns, int colour) {
+  const int ahead = colour == 1 ? -8 : 8;
+  return (shifted(pawns, ahead - 1) & notFileH) | (shifted(pawns, ahead + 1) & notFileA);
 }
 
 struct AttackTables {

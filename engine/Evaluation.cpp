@@ -6,12 +6,6 @@
 namespace kestrune {
 namespace {
 
-constexpr Bits notFileA = ~0x0101010101010101ULL;
-constexpr Bits notFileH = ~0x8080808080808080ULL;
-
-// Shifts a square set by `offset` squares (negative toward row 0).
-constexpr Bits shifted(Bits set, int offset) { return offset > 0 ? set << offset : set >> -offset; }
-
 // 5 per empty target, 1 per occupied one.
 inline int weigh(Bits targets, Bits occupied) { return 4 * count(targets & ~occupied) + count(targets); }
 
@@ -70,9 +64,15 @@ int Searcher::evaluate(int side) {
   const int enemy = other(side);
   // Each piece's reach serves its own mobility and the other side's legality test.
   Bits attacks[64];
-  for (Bits pieces = board_.occupied() & ~board_.kings(0) & ~board_.kings(1); pieces;
-       pieces &= pieces - 1)
-    attacks[lowest(pieces)] = pieceAttacks(board_, lowest(pieces));
+  const Bits occupied = board_.occupied();
+  for (Bits p = board_.pieces(0, Knight) | board_.pieces(1, Knight); p; p &= p - 1)
+    attacks[lowest(p)] = attackTables.knight[lowest(p)];
+  for (Bits p = board_.pieces(0, Bishop) | board_.pieces(1, Bishop); p; p &= p - 1)
+    attacks[lowest(p)] = bishopAttacks(lowest(p), occupied);
+  for (Bits p = board_.pieces(0, Rook) | board_.pieces(1, Rook); p; p &= p - 1)
+    attacks[lowest(p)] = rookAttacks(lowest(p), occupied);
+  for (Bits p = board_.pieces(0, Queen) | board_.pieces(1, Queen); p; p &= p - 1)
+    attacks[lowest(p)] = bishopAttacks(lowest(p), occupied) | rookAttacks(lowest(p), occupied);
   SideMoves mine(board_, rules_, side, attacks), theirs(board_, rules_, enemy, attacks);
   return board_.placement(side) - board_.placement(enemy) + mine.mobility(trace_, attacks) -
          theirs.mobility(trace_, attacks);

@@ -24,20 +24,22 @@ SideMoves::SideMoves(SearchBoard& board, const SearchRules& rules, int side, con
   for (Bits kings = board.kings(enemy_); kings; kings &= kings - 1)
     nearEnemyKing_ |= attackTables.king[lowest(kings)] | bit(lowest(kings));
   const Bits kings = board.kings(side);
-  kingCount_ = count(kings);
+  kingCount_ = kings == 0 ? 0 : moreThanOne(kings) ? 2 : 1;  // none, one, several
   king_ = kings ? lowest(kings) : -1;
   const Bits kingBit = kingCount_ == 1 ? bit(king_) : 0;
 
   const Bits occupied = board.occupied();
   const Bits enemies = board.side(enemy_);
-  Bits checkers = 0;
-  for (Bits pieces = enemies & ~board.kings(enemy_); pieces; pieces &= pieces - 1) {
+  const Bits enemyPawns = board.pieces(enemy_, Pawn);
+  fight_ = kingDanger_ = pawnReach(enemyPawns, enemy_);
+  Bits checkers = kingBit ? attackTables.pawn[side][king_] & enemyPawns : 0;
+  for (Bits pieces = enemies & ~board.kings(enemy_) & ~enemyPawns; pieces; pieces &= pieces - 1) {
     const int square = lowest(pieces);
-    const int kind = kindOf(board.code(square));
     const Bits reach = attacks ? attacks[square] : pieceAttacks(board, square);
-    fight_ |= kind == Pawn ? reach : reach & ~enemies;
+    fight_ |= reach & ~enemies;
     kingDanger_ |= reach;
     if ((reach & kingBit) == 0) continue;
+    const int kind = kindOf(board.code(square));
     checkers |= bit(square);
     // A ray through the king goes on behind it once the king steps away.
     if (kind == Bishop || kind == Queen) kingDanger_ |= bishopAttacks(square, occupied ^ kingBit);
@@ -45,7 +47,7 @@ SideMoves::SideMoves(SearchBoard& board, const SearchRules& rules, int side, con
   }
   if (kingCount_ != 1) return;
 
-  if (count(checkers) > 1)
+  if (moreThanOne(checkers))
     checkMask_ = 0;
   else if (checkers)
     checkMask_ = checkers | attackTables.between[king_][lowest(checkers)];
@@ -56,7 +58,7 @@ SideMoves::SideMoves(SearchBoard& board, const SearchRules& rules, int side, con
   for (; snipers; snipers &= snipers - 1) {
     const int sniper = lowest(snipers);
     const Bits inside = attackTables.between[king_][sniper] & occupied;
-    if (count(inside) != 1 || (inside & board.side(side)) == 0) continue;
+    if (inside == 0 || moreThanOne(inside) || (inside & board.side(side)) == 0) continue;
     pinned_ |= inside;
     pinSquare_[pins_] = lowest(inside);
     pinLine_[pins_++] = attackTables.between[king_][sniper] | bit(sniper);

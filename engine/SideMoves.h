@@ -27,7 +27,7 @@ class SideMoves {
  public:
   // Prepares the legality test of `side` in the board's current position; the position must be
   // the same whenever the other members are called. `attacks`, when given, holds pieceAttacks
-  // for every square with a piece other than a king.
+  // for every square with a knight, bishop, rook or queen.
   SideMoves(SearchBoard& board, const SearchRules& rules, int side, const Bits* attacks = nullptr);
 
   // Targets of the piece of `side` on `from` as its generator lists them (for a king: steps
@@ -38,7 +38,7 @@ class SideMoves {
   // The check test of one trial move, played out on the board.
   TrialCheck trialCheck(int from, int to);
   // Sum over the side's pieces of 5 per legal target that is empty and 1 per occupied one.
-  int mobility(SearchTrace& trace, const Bits* attacks);
+  KESTRUNE_COUNTS_MUCH int mobility(SearchTrace& trace, const Bits* attacks);
 
  private:
   Bits castlingTargets(SearchTrace& trace);
