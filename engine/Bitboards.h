@@ -10,14 +10,9 @@ using Bits = std::uint64_t;
 inline constexpr Bits bit(int square) { return Bits{1} << square; }
 inline int lowest(Bits set) { return __builtin_ctzll(set); }
 inline int highest(Bits set) { return 63 - __builtin_clzll(set); }
-// On x86 the population count is an instruction only where the processor has it; functions that
-// count much are compiled twice, with and without it, and the loader picks the one that fits.
+// On x86 the population count is an instruction only where the processor has it: the code that
+// counts much is compiled both ways and picks at run time (see SideMoves::mobility).
 inline int count(Bits set) { return __builtin_popcountll(set); }
-#if defined(__x86_64__)
-#define KESTRUNE_COUNTS_MUCH __attribute__((target_clones("popcnt", "default")))
-#else
-#define KESTRUNE_COUNTS_MUCH
-#endif
 inline bool moreThanOne(Bits set) { return (set & (set - 1)) != 0; }
 
 inline constexpr Bits notFileA = ~0x0101010101010101ULL;

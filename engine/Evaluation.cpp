@@ -12,6 +12,22 @@ inline int weigh(Bits targets, Bits occupied) { return 4 * count(targets & ~occu
 }  // namespace
 
 int SideMoves::mobility(SearchTrace& trace, const Bits* attacks) {
+#if defined(__x86_64__)
+  static const bool popcnt = __builtin_cpu_supports("popcnt");
+  if (popcnt) return countMobilityWithPopcnt(trace, attacks);
+#endif
+  return countMobility(trace, attacks);
+}
+
+#if defined(__x86_64__)
+// The same code; inlined here, its counts become single instructions.
+int SideMoves::countMobilityWithPopcnt(SearchTrace& trace, const Bits* attacks) {
+  return countMobility(trace, attacks);
+}
+#endif
+
+__attribute__((always_inline)) inline int SideMoves::countMobility(SearchTrace& trace,
+                                                                   const Bits* attacks) {
   const Bits occupied = board_.occupied();
   if (kingCount_ != 1) {
     int total = 0;

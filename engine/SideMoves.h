@@ -38,10 +38,15 @@ class SideMoves {
   // The check test of one trial move, played out on the board.
   TrialCheck trialCheck(int from, int to);
   // Sum over the side's pieces of 5 per legal target that is empty and 1 per occupied one.
-  KESTRUNE_COUNTS_MUCH int mobility(SearchTrace& trace, const Bits* attacks);
+  int mobility(SearchTrace& trace, const Bits* attacks);
 
  private:
   Bits castlingTargets(SearchTrace& trace);
+  int countMobility(SearchTrace& trace, const Bits* attacks);
+#if defined(__x86_64__)
+  __attribute__((target("popcnt"))) int countMobilityWithPopcnt(SearchTrace& trace,
+                                                                const Bits* attacks);
+#endif
 
   SearchBoard& board_;
   const SearchRules& rules_;

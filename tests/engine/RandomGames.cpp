@@ -124,7 +124,22 @@ std::vector<EngineSnapshot> RandomPlacements(int count, unsigned seed) {
     const int pieces = std::uniform_int_distribution<int>(1, 14)(random);
     for (int i = 0; i < pieces; ++i) {
       const int square = random() % 64;
-      if (Chess_Board[square] == 0) Put(square, 1 + static_cast<int>(random() % 10));
+      // Now and then a second king of one colour.
+      const int code = random() % 40 == 0 ? 11 + static_cast<int>(random() % 2)
+                                          : 1 + static_cast<int>(random() % 10);
+      if (Chess_Board[square] == 0) Put(square, code);
+    }
+    if (random() % 6 == 0) {
+      // An en-passant state no game leaves: a target anywhere, offered to pawns of either colour
+      // standing diagonally beside it.
+      const int target = 8 + static_cast<int>(random() % 48);
+      Taking1 = target;
+      for (int k = 0; k < 2; ++k) {
+        const int row = target / 8 + (random() % 2 ? 1 : -1);
+        const int col = target % 8 + (k == 0 ? -1 : 1);
+        AtakFields[k] = col >= 0 && col < 8 ? row * 8 + col : -1;
+        if (AtakFields[k] != -1 && random() % 2) Put(AtakFields[k], 1 + static_cast<int>(random() % 2));
+      }
     }
     for (int& flag : King_Flag) flag = random() % 3 ? -1 : 0;
     for (int& flag : Rook_Flag) flag = random() % 3 ? -1 : 0;

@@ -126,6 +126,36 @@ TEST_P(EqualityTest, SearchOnRandomPlacements) {
   ExpectSameSearches(WithAtMost(part, 4), 3);
 }
 
+// The pawn generator offers the en-passant target wherever it runs, also where the search
+// reaches no evaluation with that pawn in place: in the king's attacked-square scan of a side
+// without a move, and in the check tests made before a cut-off.
+TEST(EnPassantOfferInSearch, IsLeftInTaking2AsThePlainSearchLeavesIt) {
+  struct Case {
+    const char* what;
+    const char* fen;
+    int passed, beside;  // en-passant target and the one square it is offered from
+    int gdt;
+  };
+  const Case cases[] = {
+      {"stalemated side, enemy pawn offered", "7k/5Q2/6K1/8/1P6/8/8/8 b - -", 26, 33, 64},
+      {"check tests before the cut-off take the pawn", "3R3k/8/8/3p4/4K3/8/8/8 w - -", 36, 27,
+       -9999},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(SetUpPosition(c.fen));
+    Taking1 = c.passed;
+    AtakFields[0] = c.beside;
+    AtakFields[1] = -1;
+    Opt[18] = 1;
+    GDT = c.gdt;
+    const EngineSnapshot state = EngineSnapshot::Take();
+    ExpectSame(state, SuperIntellect, kestrune::reference::SuperIntellect, c.what);
+    state.Restore();
+    SuperIntellect();
+    EXPECT_EQ(Taking2, c.passed) << c.what;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Slices, EqualityTest, ::testing::Range(0, slices));
 
 }  // namespace
