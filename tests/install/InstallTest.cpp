@@ -25,12 +25,22 @@ std::string ReadFile(const fs::path& path)
     return text.str();
 }
 
-fs::path FreshFolder(const std::string& name)
-{
-    const fs::path folder = fs::temp_directory_path() / ("tavlorex-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(folder);
-    return folder;
-}
+// A temporary folder that is gone again when the test is over, however it ends.
+struct TempFolder {
+    explicit TempFolder(const std::string& name)
+        : path(fs::temp_directory_path() / ("tavlorex-" + std::to_string(getpid()) + "-" + name))
+    {
+        fs::remove_all(path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path path;
+};
 
 // Installs the build tree into prefix. The component is named so that the install writes its own
 // list of files and leaves the build tree's install_manifest.txt, which a user's uninstall reads,
@@ -70,22 +80,24 @@ class InstalledTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        prefix = new fs::path(FreshFolder("prefix"));
+        prefixFolder = new TempFolder("prefix");
+        prefix = &prefixFolder->path;
         install = new ProgramRun(Install(*prefix));
     }
     static void TearDownTestSuite()
     {
-        fs::remove_all(*prefix);
-        delete prefix;
+        delete prefixFolder;
         delete install;
     }
     void SetUp() override { ASSERT_EQ(install->exitCode, 0) << install->output; }
 
-    static fs::path* prefix;
+    static TempFolder* prefixFolder;
+    static const fs::path* prefix;
     static ProgramRun* install;
 };
 
-fs::path* InstalledTree::prefix = nullptr;
+TempFolder* InstalledTree::prefixFolder = nullptr;
+const fs::path* InstalledTree::prefix = nullptr;
 ProgramRun* InstalledTree::install = nullptr;
 
 } // namespace
@@ -133,7 +145,8 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram)
         bool quoted;
     };
     for (const Case& c : {Case{"plain-prefix", false}, Case{"prefix with space $HOME", true}}) {
-        const fs::path prefix = FreshFolder(c.prefixName);
+        const TempFolder folder(c.prefixName);
+        const fs::path& prefix = folder.path;
         SCOPED_TRACE(prefix.string());
         const ProgramRun install = Install(prefix);
         ASSERT_EQ(install.exitCode, 0) << install.output;
@@ -154,7 +167,6 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram)
         EXPECT_EQ(KeyValue(text, "Icon"), "tavlorex");
         EXPECT_EQ(KeyValue(text, "Name[ru]"), "Шахматы Tavlorex");
         EXPECT_FALSE(KeyValue(text, "Name").empty());
-        fs::remove_all(prefix);
     }
 }
 
@@ -164,7 +176,8 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram)
 // stop it at the Retry/Cancel question, which the test's time limit turns into a failure.
 TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUsersFiles)
 {
-    const fs::path run = FreshFolder("run-elsewhere");
+    const TempFolder folder("run-elsewhere");
+    const fs::path& run = folder.path;
     const fs::path startedIn = run / "somewhere";
     const fs::path personal = run / "home" / "Tavlorex";
     fs::create_directories(startedIn);
@@ -189,12 +202,12 @@ TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUs
     }
     EXPECT_GE(dataFiles, 2u) << "source.chs and holidays.chs at least are shipped";
     EXPECT_TRUE(fs::is_empty(startedIn)) << "nothing is written where the program was started";
-    fs::remove_all(run);
 }
 
 TEST_F(InstalledTree, ProgramStartedInAFolderWithTheDataFilesWorksThere)
 {
-    const fs::path run = FreshFolder("run-in-data");
+    const TempFolder folder("run-in-data");
+    const fs::path& run = folder.path;
     const fs::path startedIn = run / "my-data";
     fs::create_directories(startedIn);
     for (const auto& entry : fs::directory_iterator(*prefix / "share" / "tavlorex" / "data"))
@@ -205,5 +218,4 @@ TEST_F(InstalledTree, ProgramStartedInAFolderWithTheDataFilesWorksThere)
                                            "QT_QPA_PLATFORM=offscreen", "TAVLOREX_QUIT_AFTER_START=1", "LD_LIBRARY_PATH"});
     EXPECT_EQ(program.exitCode, 0) << program.output;
     EXPECT_FALSE(fs::exists(run / "home" / "Tavlorex")) << "no personal folder when the started-in folder serves";
-    fs::remove_all(run);
 }
