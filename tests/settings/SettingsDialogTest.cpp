@@ -408,6 +408,21 @@ TEST_F(SettingsDialog, AStartDiagramBeyondItsLessonBecomesOneSilently) {
     EXPECT_TRUE(user.Messages().empty());
 }
 
+// A course shorter than the stored start lesson (a changed course file) opens at its first lesson.
+TEST_F(SettingsDialog, AStartLessonBeyondTheCourseBecomesOneSilently) {
+    Opt[StartLesson] = 9;
+    Opt[StartDiagram] = 3;
+    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
+        DialogDriver tutorial = OpenTab(d, settings, Tutorial);
+        EXPECT_EQ(Text(tutorial, IDC_TU_LESSON), "1");
+        EXPECT_EQ(Text(tutorial, IDC_TU_DIAGRAM), "3");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Opt[StartLesson], 1);
+    EXPECT_EQ(Opt[StartDiagram], 3) << "lesson 1 has four diagrams";
+    EXPECT_TRUE(user.Messages().empty());
+}
+
 TEST_F(SettingsDialog, WhileTheTutorialRunsItsPageOnlyShowsItsValues) {
     GameMode = 2;
     Opt[StartLesson] = 3;
