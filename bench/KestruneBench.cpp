@@ -1,6 +1,6 @@
 // Times SuperIntellect at depths 2, 3 and 4 on fixed positions and prints time and evaluations
-// (How_Positions) per search; times are processor time of one core. With --reference it also times the plain reference search on the
-// same positions and prints the speed-up. Usage:
+// (How_Positions) per search; times are processor time of one core. With --reference it also
+// times the plain reference search on the same positions and prints the speed-up. Usage:
 //   kestrune_bench [--reference] [--depths 2,3,4] [--reference-depths 2,3]
 #include <time.h>
 
@@ -23,7 +23,8 @@ struct BenchPosition {
 constexpr BenchPosition positions[] = {
     {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
     {"open middlegame", "r1bq1rk1/pp3ppp/2nbpn2/3p4/3P4/2NBPN2/PP3PPP/R2QK2R w KQ - 0 9"},
-    {"tactical middlegame", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 10"},
+    {"tactical middlegame",
+     "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 10"},
     {"promotion race", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8"},
     {"rook endgame", "8/5pk1/6p1/8/3R4/6P1/5PKP/3r4 w - - 0 40"},
     {"pawn endgame", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 30"},

@@ -7,7 +7,9 @@ namespace kestrune {
 namespace {
 
 // 5 per empty target, 1 per occupied one.
-inline int weigh(Bits targets, Bits occupied) { return 4 * count(targets & ~occupied) + count(targets); }
+inline int weigh(Bits targets, Bits occupied) {
+  return 4 * count(targets & ~occupied) + count(targets);
+}
 
 }  // namespace
 
@@ -70,12 +72,12 @@ __attribute__((always_inline)) inline int SideMoves::countMobility(SearchTrace& 
   return total;
 }
 
-
 int Searcher::evaluate(int side) {
   ++evaluations_;
   // Every pawn's generator runs here, so one standing where the en-passant target is offered
   // to it offers it.
-  if ((board_.pieces(0, Pawn) & rules_.passOffer[0]) | (board_.pieces(1, Pawn) & rules_.passOffer[1]))
+  if ((board_.pieces(0, Pawn) & rules_.passOffer[0]) |
+      (board_.pieces(1, Pawn) & rules_.passOffer[1]))
     trace_.passOffered = true;
   const int enemy = other(side);
   // Each piece's reach serves its own mobility and the other side's legality test.

@@ -37,7 +37,8 @@ class SideMoves {
   Bits legal(int from, Bits listed);
   // The check test of one trial move, played out on the board.
   TrialCheck trialCheck(int from, int to);
-  // Sum over the side's pieces of 5 per legal target that is empty and 1 per occupied one.
+  // Sum over the side's pieces of 5 per legal target that is empty and 1 per occupied one;
+  // `attacks` as for the constructor, required here.
   int mobility(SearchTrace& trace, const Bits* attacks);
 
  private:
