@@ -6,6 +6,7 @@
 #include "platform/Help.h"
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
+#include "tournament/TournamentMode.h"
 
 #include <vector>
 
@@ -35,7 +36,8 @@ const std::vector<MainCommand> kCommands = {
     // Menu "Турниры"
     {ID_NEW_TOURNAMENT, [] { LeaveGame(NewTournament); }},
     {ID_LOAD_TOURNAMENT, [] { LeaveGame(LoadTournament); }},
-    // ID_POSTPONE_TOURNAMENT, ID_TOURNAMENT_TABLE: postpone the tournament, its table.
+    {ID_POSTPONE_TOURNAMENT, [] { PostponeTournament(); }},
+    {ID_TOURNAMENT_TABLE, [] { ShowTournamentTable(); }},
     // Menu "Помощь"
     {ID_HELP_CONTENTS, [] { ui::ShowHelpContents(); }},
     {ID_ABOUT, [] { CAboutDlg().RunModal(); }},

@@ -10,6 +10,7 @@
 #include "game/PromotionChoice.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
+#include "tournament/TournamentMode.h"
 
 void ResetGame() {
     LoadInitialPosition();
@@ -47,7 +48,7 @@ void ResetGame() {
     SavedSteps = 0;
     DrawBoard();
 
-    // In a tournament game (GameMode 1) the tournament's game set-up, ContinueTournament, runs here.
+    if (GameMode == 1) ContinueTournament();
     if (Computer != 0) {
         CColorChoiceDlg colour;
         colour.RunModal();
@@ -72,8 +73,8 @@ void LeaveGame(LeaveAction action) {
     switch (action) {
     case NewGame: break;
     case LoadGame: break;        // the load-game file dialog follows here (LoadGameDialog)
-    case NewTournament: break;   // the new-tournament command follows here
-    case LoadTournament: break;  // the load-tournament command follows here
+    case NewTournament: NewTournamentAction(); break;
+    case LoadTournament: LoadTournamentAction(); break;
     case ExitProgram: ShutDown(); break;
     }
 }

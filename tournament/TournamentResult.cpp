@@ -1,5 +1,8 @@
 #include "tournament/TournamentResult.h"
 
+#include "engine/kestrune.h"
+#include "tournament/TournamentFile.h"
+#include "tournament/TournamentSchedule.h"
 #include "tournament/TournamentState.h"
 
 void EnterGameResult(int check, int sideToMove)
@@ -24,4 +27,14 @@ void EnterGameResult(int check, int sideToMove)
     default:
         break;
     }
+}
+
+int RecordTournamentResult()
+{
+    EnterGameResult(Check, BlackOrWhite);
+    ++Tournament.GamesPlayed;
+    UpdateFinished();
+    Tournament.LastGameRecorded = 1;
+    WriteTournamentFile(true, nullptr);
+    return 1;
 }

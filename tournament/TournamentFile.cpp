@@ -1,0 +1,112 @@
+#include "tournament/TournamentFile.h"
+
+#include "app/ChessDlg.h"
+#include "app/DataFile.h"
+#include "engine/kestrune.h"
+#include "files/ReplaceFiles.h"
+#include "game/GameState.h"
+#include "game/NewGame.h"
+#include "platform/Cp1251.h"
+#include "platform/MessageBox.h"
+#include "settings/OptionIndex.h"
+#include "tournament/TournamentSchedule.h"
+#include "tournament/TournamentState.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+const char* const Attention = "Внимание!";
+
+// A sound tournament file is a few hundred bytes; a longer one is read only this far.
+constexpr size_t ReadLimit = 1 << 20;
+
+TournamentFileContent ContentInMemory()
+{
+    TournamentFileContent content;
+    content.Record = Tournament;
+    for (int k = 0; k < Tournament.ParticipantCount; ++k)
+        content.Names.push_back(cp1251::FromUtf8(ParticipantNames[k]));
+    content.Results = ResultsTable;
+    content.GameFileName = cp1251::FromUtf8(GameFileNames[0]);
+    return content;
+}
+
+void CommitContent(const TournamentFileContent& content)
+{
+    Tournament = content.Record;
+    LoadedScheduleDistance = Tournament.ScheduleDistance;
+    LoadedScheduleIndex = Tournament.ScheduleIndex;
+    for (int k = 0; k < Tournament.ParticipantCount; ++k)
+        ParticipantNames[k] = cp1251::ToUtf8(content.Names[k]);
+    ClearResults();
+    ResultsTable = content.Results;
+}
+
+// Writes the bytes over the file through a temporary; a failure offers to try again.
+bool ReplaceTournamentFile(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    const std::vector<FileContent> files{{path, std::string(bytes.begin(), bytes.end())}};
+    std::string failedPath;
+    while (!ReplaceFiles(files, failedPath)) {
+        if (ui::ShowMessage("Файл " + failedPath + " не удается записать.", "Ошибка записи файла",
+                            ui::Buttons::RetryCancel, ui::Icon::Error) != ui::AnswerRetry) {
+            ui::ShowMessage("Турнир не сохранен: файл " + path + " остался прежним.", Attention,
+                            ui::Buttons::Ok, ui::Icon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string TournamentFileName(const std::string& tournamentName)
+{
+    return tournamentName + ".cht";
+}
+
+int WriteTournamentFile(bool skipQuestion, ui::Dialog* owner)
+{
+    const std::string path = TournamentFileName(TournamentName);
+    std::error_code error;
+    if (!skipQuestion && Opt[AskOverwriteTournament] != 0
+        && std::filesystem::exists(std::filesystem::path(path), error)
+        && ui::ShowMessage("Турнир с указанным именем уже существует.Перезаписать?", Attention,
+                           ui::Buttons::OkCancel, ui::Icon::Question, owner)
+               != ui::AnswerOk)
+        return 0;
+
+    if (!ReplaceTournamentFile(path, MaskTournamentFile(ContentInMemory())))
+        return 0;
+    LeaveGame(NewGame);
+    return 1;
+}
+
+bool ReadTournamentContent(const std::string& tournamentName, TournamentFileContent& content)
+{
+    const std::string path = TournamentFileName(tournamentName);
+    FILE* file = OpenDataFile(path, "rb");
+    std::vector<unsigned char> bytes(ReadLimit);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+    if (DecodeTournamentFile(bytes, content) == TournamentFileFault::None)
+        return true;
+    ui::ShowMessage("Файл " + path + " поврежден или не является файлом турнира.", Attention,
+                    ui::Buttons::Ok, ui::Icon::Warning);
+    return false;
+}
+
+bool ReadTournamentFile()
+{
+    TournamentFileContent content;
+    if (!ReadTournamentContent(TournamentName, content))
+        return false;
+    CommitContent(content);
+    // The pair is set before the postponed game comes back, so that a game that has already
+    // ended on loading is entered for the right pair and the schedule moves on only once.
+    NextPairing();
+    // The postponed game is offered here once saved games can be loaded.
+    return true;
+}

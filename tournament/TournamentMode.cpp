@@ -1,0 +1,68 @@
+#include "tournament/TournamentMode.h"
+
+#include "app/Caption.h"
+#include "game/GameState.h"
+#include "game/NewGame.h"
+#include "platform/FileDialog.h"
+#include "tournament/CNewTournamentDlg.h"
+#include "tournament/CTournamentInfoDlg.h"
+#include "tournament/TournamentFile.h"
+#include "tournament/TournamentNameRules.h"
+#include "tournament/TournamentState.h"
+
+void ContinueTournament()
+{
+    if (!ReadTournamentFile()) {
+        GameMode = 0;
+    } else if (Tournament.TournamentFinished == 1) {
+        CTournamentInfoDlg info;
+        info.RunModal();
+        GameMode = 0;
+    }
+    UpdateCaption();
+}
+
+void PostponeTournament()
+{
+    Tournament.ScheduleDistance = static_cast<int16_t>(LoadedScheduleDistance);
+    Tournament.ScheduleIndex = static_cast<int16_t>(LoadedScheduleIndex);
+    GameMode = 0;
+    Tournament.LastGameRecorded = 0;
+    WriteTournamentFile(true, nullptr);
+    ResetGame();
+}
+
+void NewTournamentAction()
+{
+    CNewTournamentDlg dialog;
+    dialog.RunModal();
+    if (dialog.StartNow) {
+        GameMode = 1;
+        ResetGame();
+    }
+}
+
+void LoadTournamentAction()
+{
+    ui::FileDialogOptions options;
+    options.filter = "Турниры игры Chess(*.cht)|*.cht|";
+    options.defaultExtension = ".cht";
+    options.initialName = TournamentName;
+    const std::optional<std::string> path = ui::ChooseFileToOpen(options);
+    if (!path)
+        return;
+    // Only the file's own name counts: the tournament is read from the working folder.
+    const std::string name = TournamentNameOfFile(*path);
+    TournamentFileContent content;
+    if (!ReadTournamentContent(name, content))
+        return;
+    TournamentName = name;
+    GameMode = 1;
+    ResetGame();
+}
+
+void ShowTournamentTable()
+{
+    CTournamentInfoDlg info;
+    info.RunModal();
+}
