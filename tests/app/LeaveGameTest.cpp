@@ -5,6 +5,7 @@
 #include "game/NewGame.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
+#include "tournament/TournamentFileFormat.h"
 
 namespace {
 
@@ -52,6 +53,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestion,
 
 TEST_F(MainWindowTest, ATournamentGameIsAskedWithoutCancel) {
     Start();
+    // The new game of a tournament continues the tournament of its file.
+    TournamentFileContent cup;
+    cup.Record.ParticipantCount = 3;
+    cup.Record.LastGameRecorded = 1;
+    cup.Names = {"A", "B", "C"};
+    const std::vector<unsigned char> file = MaskTournamentFile(cup);
+    TournamentName = "Cup";
+    WriteFile("Cup.cht", std::string(file.begin(), file.end()));
     GameMode = 1;
     PlayThreeHalfMoves();
     user->AnswerMessage(ui::AnswerNo, kQuestion);
