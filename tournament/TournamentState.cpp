@@ -19,14 +19,25 @@ int16_t& TournamentRecord::Field(int no)
     return *fields[no];
 }
 
+namespace {
+
+const std::string& NameOf(int participant)
+{
+    static const std::string nobody;
+    return participant >= 0 && participant < ParticipantNameSlots ? ParticipantNames[participant]
+                                                                  : nobody;
+}
+
+} // namespace
+
 const std::string& CurrentWhiteName()
 {
-    return ParticipantNames[CurrentWhite];
+    return NameOf(CurrentWhite);
 }
 
 const std::string& CurrentBlackName()
 {
-    return ParticipantNames[CurrentBlack];
+    return NameOf(CurrentBlack);
 }
 
 int8_t& ResultCell(int row, int column)

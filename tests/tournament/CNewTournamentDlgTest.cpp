@@ -226,8 +226,10 @@ TEST_F(NewTournamentDialog, AnInvalidCountAtFinishWritesNothing)
     ScriptedUser user;
     Run(user, [](DialogDriver& d) {
         d.SetText(IDC_NT_COUNT, "2");
+        d.Focus(IDC_NT_SCHEME);
         d.Click(IDC_NT_FINISH);
         EXPECT_TRUE(d.dialog().IsOpen());
+        EXPECT_TRUE(d.dialog().GetControl(IDC_NT_COUNT).HasFocus());
         d.SetText(IDC_NT_COUNT, "5 игроков");
         d.Click(IDC_NT_FINISH);
         EXPECT_TRUE(d.dialog().IsOpen()) << "only a whole number closes the dialog";
@@ -342,8 +344,13 @@ TEST_F(NewTournamentDialog, ContextHelpNamesTheControlsTopic)
     Run(user, [&topics](DialogDriver& d) {
         for (const auto& [control, topic] : topics)
             EXPECT_EQ(d.dialog().HelpTopicFor(control), topic) << control;
+        d.Focus(IDC_NT_COUNT);
+        d.PressKey(res::KeyF1);
+        d.Focus(IDC_NT_TREE);
+        d.PressKey(res::KeyF1);
         d.Click(IDC_NT_CANCEL);
     });
+    EXPECT_EQ(user.HelpShown(), (std::vector<int>{1099, 1037}));
 }
 
 } // namespace
