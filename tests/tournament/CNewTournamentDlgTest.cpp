@@ -72,7 +72,7 @@ protected:
         user.RunDialog(IDD_NEW_TOURNAMENT, std::move(act));
         for (const auto& [answer, text] : answers)
             user.AnswerMessage(answer, text);
-        ui::test::SendCommand(*window_, ID_NEW_TOURNAMENT);
+        ui::test::SendCommand(*dlg, ID_NEW_TOURNAMENT);
         EXPECT_TRUE(user.AllStepsTaken());
     }
 };
@@ -80,7 +80,7 @@ protected:
 TEST_F(NewTournamentDialog, OpensWithTheDefaultNumberOfParticipants)
 {
     Opt[DefaultParticipants] = 5;
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) {
         ui::TreeView tree = d.dialog().GetTreeView(IDC_NT_TREE);
         EXPECT_EQ(tree.GetChildCount(ui::NoTreeItem), 1);
@@ -98,13 +98,13 @@ TEST_F(NewTournamentDialog, OpensWithTheDefaultNumberOfParticipants)
         d.Click(IDC_NT_CANCEL);
     });
     EXPECT_EQ(GameMode, 0);
-    EXPECT_FALSE(FileExists("Турнир.cht"));
+    EXPECT_FALSE(std::filesystem::exists("Турнир.cht"));
 }
 
 TEST_F(NewTournamentDialog, ArrowsStepTheCountAfterConfirmation)
 {
     Opt[DefaultParticipants] = 5;
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) {
         d.Arrow(IDC_NT_COUNT_SPIN, Up);
         EXPECT_EQ(Text(d, IDC_NT_COUNT), "5") << "Cancel keeps the count";
@@ -129,7 +129,7 @@ TEST_F(NewTournamentDialog, ArrowsStepTheCountAfterConfirmation)
 
 TEST_F(NewTournamentDialog, NoMoreThanThirteen)
 {
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) {
         d.SetText(IDC_NT_COUNT, "13");
         EXPECT_EQ(Names(d), DefaultNames(13));
@@ -143,7 +143,7 @@ TEST_F(NewTournamentDialog, NoMoreThanThirteen)
 TEST_F(NewTournamentDialog, AnInvalidCountDisablesNamingUntilItIsValidAgain)
 {
     Opt[DefaultParticipants] = 5;
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) {
         Rename(d, Participant(d, 5), "Сидоров");
         for (const char* invalid : {"2", "14", "", "абв", "65541"}) {
@@ -174,7 +174,7 @@ class Renaming : public NewTournamentDialog, public testing::WithParamInterface<
 TEST_P(Renaming, FollowsTheNamingRules)
 {
     const RenameCase& c = GetParam();
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     std::vector<std::pair<ui::Answer, std::string>> answers;
     if (!c.message.empty())
         answers.push_back({ui::AnswerOk, c.message});
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NewTournamentDialog, AnInvalidCountAtFinishWritesNothing)
 {
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) {
         d.SetText(IDC_NT_COUNT, "2");
         d.Focus(IDC_NT_SCHEME);
@@ -238,13 +238,13 @@ TEST_F(NewTournamentDialog, AnInvalidCountAtFinishWritesNothing)
     ASSERT_EQ(user.Messages().size(), 2u);
     EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(user.Messages()[0].icon, ui::Icon::Warning);
-    EXPECT_FALSE(FileExists("Турнир.cht"));
+    EXPECT_FALSE(std::filesystem::exists("Турнир.cht"));
 }
 
 TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt)
 {
     Opt[DefaultParticipants] = 4;
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) {
         Rename(d, Root(d), "Кубок");
         Rename(d, Participant(d, 1), "Иванов");
@@ -271,12 +271,12 @@ TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt)
 
 TEST_F(NewTournamentDialog, ATournamentNotStartedNowWaitsToBeLoaded)
 {
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); }, {{ui::AnswerCancel, "Начать новый турнир сейчас?"}, {ui::AnswerOk, "Чтобы начать турнир, выберите пункт \"Загрузить турнир\" главного меню."}});
     ASSERT_EQ(user.Messages().size(), 2u);
     EXPECT_EQ(user.Messages()[1].title, "Отложенный турнир");
     EXPECT_EQ(user.Messages()[1].icon, ui::Icon::Information);
-    EXPECT_TRUE(FileExists("Турнир.cht"));
+    EXPECT_TRUE(std::filesystem::exists("Турнир.cht"));
     EXPECT_EQ(GameMode, 0);
     EXPECT_EQ(Caption(), "Tavlorex - position");
 }
@@ -285,7 +285,7 @@ TEST_F(NewTournamentDialog, DecliningToOverwriteKeepsTheOldFile)
 {
     WriteTournament("Турнир", FreshTournament(7));
     const std::vector<unsigned char> before = FileBytes("Турнир.cht");
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) {
         d.Click(IDC_NT_FINISH);
         EXPECT_FALSE(d.dialog().IsOpen());
@@ -301,35 +301,34 @@ TEST_F(NewTournamentDialog, OverwritesWithoutAQuestionWhenTheSettingSaysSo)
     WriteTournament("Турнир", FreshTournament(7));
     Opt[AskOverwriteTournament] = 0;
     Opt[DefaultParticipants] = 3;
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); }, {{ui::AnswerOk, "Начать новый турнир сейчас?"}});
     EXPECT_EQ(ReadBack("Турнир").Record.ParticipantCount, 3);
 }
 
 TEST_F(NewTournamentDialog, CancelAndEscapeWriteNothing)
 {
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     user.RunDialog(IDD_NEW_TOURNAMENT, [](DialogDriver& d) { d.Click(IDC_NT_CANCEL); })
         .RunDialog(IDD_NEW_TOURNAMENT, [](DialogDriver& d) { d.PressKey(res::KeyEscape); });
-    ui::test::SendCommand(*window_, ID_NEW_TOURNAMENT);
-    ui::test::SendCommand(*window_, ID_NEW_TOURNAMENT);
+    ui::test::SendCommand(*dlg, ID_NEW_TOURNAMENT);
+    ui::test::SendCommand(*dlg, ID_NEW_TOURNAMENT);
     EXPECT_TRUE(user.AllStepsTaken());
-    EXPECT_FALSE(FileExists("Турнир.cht"));
+    EXPECT_FALSE(std::filesystem::exists("Турнир.cht"));
     EXPECT_EQ(GameMode, 0);
 }
 
 TEST_F(NewTournamentDialog, AFailedWriteKeepsTheProgramAndWritesNothing)
 {
     // A folder in the file's place cannot be replaced by the file.
-    std::filesystem::create_directory(folder_ / "Турнир.cht");
-    std::filesystem::create_directory(folder_ / "Турнир.cht" / "inside");
-    ScriptedUser user;
+    std::filesystem::create_directories("Турнир.cht/inside");
+    ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); }, {{ui::AnswerOk, "Турнир с указанным именем уже существует.Перезаписать?"}, {ui::AnswerCancel, ""}, {ui::AnswerOk, ""}});
     ASSERT_EQ(user.Messages().size(), 3u);
     EXPECT_EQ(user.Messages()[1].buttons, ui::Buttons::RetryCancel);
     EXPECT_NE(user.Messages()[1].text.find("Турнир.cht"), std::string::npos);
     EXPECT_NE(user.Messages()[2].text.find("Турнир не сохранен"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_directory(folder_ / "Турнир.cht"));
+    EXPECT_TRUE(std::filesystem::is_directory("Турнир.cht"));
     EXPECT_EQ(GameMode, 0);
 }
 
@@ -340,7 +339,7 @@ TEST_F(NewTournamentDialog, ContextHelpNamesTheControlsTopic)
         {IDC_NT_NAME_EDIT, 1100},   {IDC_NT_SCHEME_LABEL, 1101}, {IDC_NT_SCHEME, 1101},
         {IDC_NT_COUNT_SPIN, 1105},  {IDC_NT_TREE, 1037},   {IDC_NT_RENAME, 1106},
         {IDC_NT_FINISH, 1109},      {IDC_NT_CANCEL, 1108}};
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Run(user, [&topics](DialogDriver& d) {
         for (const auto& [control, topic] : topics)
             EXPECT_EQ(d.dialog().HelpTopicFor(control), topic) << control;

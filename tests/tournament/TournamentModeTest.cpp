@@ -13,7 +13,6 @@
 #include "tournament/TournamentResult.h"
 #include "tournament/TournamentState.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,7 @@ protected:
     void Load(ScriptedUser& user, const std::string& path)
     {
         user.AnswerOpenFile(path);
-        ui::test::SendCommand(*window_, ID_LOAD_TOURNAMENT);
+        ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
     }
 
     // Ends the game on the board as the game's end does: the result, then a new game.
@@ -59,7 +58,7 @@ protected:
 TEST_F(TournamentMode, LoadingStartsTheNextPairFromTheWorkingFolder)
 {
     WriteTournament("Кубок", FreshTournament(4));
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Load(user, "/nowhere/else/Кубок.cht");
     ASSERT_EQ(user.FileDialogs().size(), 1u);
     const ui::FileDialogOptions& options = user.FileDialogs()[0].options;
@@ -78,9 +77,9 @@ TEST_F(TournamentMode, LoadingStartsTheNextPairFromTheWorkingFolder)
 
 TEST_F(TournamentMode, CancellingTheFileDialogStaysInOrdinaryGames)
 {
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     user.AnswerOpenFile(std::nullopt);
-    ui::test::SendCommand(*window_, ID_LOAD_TOURNAMENT);
+    ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
     EXPECT_EQ(GameMode, 0);
     EXPECT_EQ(Caption(), "Tavlorex - position");
 }
@@ -88,7 +87,7 @@ TEST_F(TournamentMode, CancellingTheFileDialogStaysInOrdinaryGames)
 TEST_F(TournamentMode, EveryResultMovesOnToTheNextPairUntilTheTableCloses)
 {
     WriteTournament("Кубок", FreshTournament(3));
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Load(user, "Кубок.cht");
     EndGame(Mate, Black); // 1 beats 2
     EXPECT_EQ(Caption(), PairCaption("Кубок", 2, 3));
@@ -128,12 +127,12 @@ TEST_F(TournamentMode, LoadingAFinishedTournamentShowsItsTableAndReturns)
     finished.Record.TournamentFinished = 1;
     finished.Record.LastGameRecorded = 1;
     WriteTournament("Финал", finished);
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     user.AnswerOpenFile("Финал.cht").RunDialog(IDD_TOURNAMENT_INFO, [](DialogDriver& d) {
         EXPECT_EQ(d.dialog().Title(), "Информация о турнире \"Финал\"");
         d.Click(IDC_TI_CLOSE);
     });
-    ui::test::SendCommand(*window_, ID_LOAD_TOURNAMENT);
+    ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
     EXPECT_TRUE(user.AllStepsTaken());
     EXPECT_EQ(GameMode, 0);
     EXPECT_EQ(Caption(), "Tavlorex - position");
@@ -142,11 +141,11 @@ TEST_F(TournamentMode, LoadingAFinishedTournamentShowsItsTableAndReturns)
 TEST_F(TournamentMode, PostponingAndLoadingAgainResumesTheSamePair)
 {
     WriteTournament("Кубок", FreshTournament(4));
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Load(user, "Кубок.cht");
     EndGame(Mate, Black);
     ASSERT_EQ(Caption(), PairCaption("Кубок", 2, 3));
-    ui::test::SendCommand(*window_, ID_POSTPONE_TOURNAMENT);
+    ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
     EXPECT_EQ(GameMode, 0);
     EXPECT_EQ(Caption(), "Tavlorex - position");
     const TournamentFileContent postponed = ReadBack("Кубок");
@@ -166,7 +165,7 @@ TEST_F(TournamentMode, PostponingAndLoadingAgainResumesTheSamePair)
 TEST_F(TournamentMode, TheTableCommandShowsTheTournament)
 {
     WriteTournament("Кубок", FreshTournament(5));
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Load(user, "Кубок.cht");
     EndGame(Mate, Black);
     user.RunDialog(IDD_TOURNAMENT_INFO, [](DialogDriver& d) {
@@ -176,7 +175,7 @@ TEST_F(TournamentMode, TheTableCommandShowsTheTournament)
         EXPECT_EQ(d.dialog().GetControl(IDC_TI_LEADER).Text(), "Игрок 1");
         d.Click(IDC_TI_CLOSE);
     });
-    ui::test::SendCommand(*window_, ID_TOURNAMENT_TABLE);
+    ui::test::SendCommand(*dlg, ID_TOURNAMENT_TABLE);
     EXPECT_TRUE(user.AllStepsTaken());
     EXPECT_EQ(GameMode, 1);
 }
@@ -204,20 +203,19 @@ TEST_P(DamagedTournament, IsRefusedAndTheLastTournamentStaysAsItWas)
 {
     // A tournament played and postponed: its data stays in memory.
     WriteTournament("Старый", FreshTournament(5));
-    ScriptedUser user;
+    ScriptedUser& user = *this->user;
     Load(user, "Старый.cht");
     EndGame(Draw, White);
-    ui::test::SendCommand(*window_, ID_POSTPONE_TOURNAMENT);
+    ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
     const TournamentRecord record = Tournament;
     const auto names = ParticipantNames;
     const auto results = ResultsTable;
 
     std::vector<unsigned char> bytes = PlainFile();
     GetParam().apply(bytes);
-    std::ofstream(folder_ / "Кубок.cht", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteFile("Кубок.cht", std::string(bytes.begin(), bytes.end()));
     user.AnswerOpenFile("Кубок.cht").AnswerMessage(ui::AnswerOk);
-    ui::test::SendCommand(*window_, ID_LOAD_TOURNAMENT);
+    ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
 
     EXPECT_TRUE(user.AllStepsTaken());
     ASSERT_EQ(user.Messages().size(), 1u);
