@@ -2,6 +2,10 @@
 // command. A command id is shared by a menu item, its accelerator and a button of the same id.
 #include "app/AboutDlg.h"
 #include "app/ChessDlg.h"
+#include "files/GameFileCommands.h"
+#include "game/BoardClick.h"
+#include "game/GameEnd.h"
+#include "game/TakeBackMove.h"
 #include "game/NewGame.h"
 #include "platform/Help.h"
 #include "res/resource.h"
@@ -20,7 +24,7 @@ struct MainCommand {
 const std::vector<MainCommand> kCommands = {
     // Menu "Игра"
     {ID_NEW_GAME, [] { LeaveGame(NewGame); }},
-    // ID_SAVE_GAME: the save-game command.
+    {ID_SAVE_GAME, [] { SaveGameCommand(); }},
     {ID_LOAD_GAME, [] { LeaveGame(LoadGame); }},
     {ID_SAVE_SETTINGS, [] { SaveSettingsCommand(); }},
     {ID_LOAD_SETTINGS, [] { LoadSettingsCommand(); }},
@@ -28,8 +32,10 @@ const std::vector<MainCommand> kCommands = {
     {ID_PLAY_HUMAN, [] { TogglePlayComputer(); }},
     {ID_EXIT, [] { LeaveGame(ExitProgram); }},
     // Menu "Команды" and the game buttons
-    // IDC_CANCEL_SELECTION, IDC_TAKE_BACK: cancel the selection, take back the last move.
-    // IDC_RESIGN, IDC_DRAW: resign, agree a draw.
+    {IDC_CANCEL_SELECTION, [] { CancelSelection(); }},
+    {IDC_TAKE_BACK, [] { TakeBackMove(); }},
+    {IDC_RESIGN, [] { ConfirmGameEnd("Вы действительно хотите сдаться?", 4); }},
+    {IDC_DRAW, [] { ConfirmGameEnd("Вы действительно согласны на ничью?", 5); }},
     // Menu "Обучение" and the tutorial's picture buttons
     // ID_TUTORIAL: enter the tutorial; IDC_PREV_LESSON, IDC_NEXT_LESSON, IDC_PREV_DIAGRAM,
     // IDC_NEXT_DIAGRAM: move through the course; IDC_LEAVE_TUTORIAL: leave it.
@@ -57,6 +63,4 @@ void CChessDlg::WireCommands() {
 }
 
 // A left click on the client area: the board's part of the game.
-void CChessDlg::OnLButtonDown(int /*x*/, int /*y*/) {
-    // BoardClick(x, y) runs here.
-}
+void CChessDlg::OnLButtonDown(int x, int y) { BoardClick(x, y); }

@@ -1,6 +1,8 @@
 #include "app/ShutDown.h"
 
 #include "app/ChessDlg.h"
+#include "engine/kestrune.h"
+#include "files/SaveGameFiles.h"
 #include "game/GameState.h"
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
@@ -10,7 +12,8 @@
 void ShutDown() {
     // 1. With Opt[14] set, the settings are saved as the profile "Автосохранение".
     SaveSettingsAtExit();
-    // 2. With Opt[15] set, the game is saved under GameFileNames here (SaveGameFiles).
+    // 2.
+    if (Opt[15] != 0) SaveGameUnderItsName();
     // 3. The run's objects are freed.
     StepRecords.clear();
     ParticipantNames.fill(std::string());

@@ -4,6 +4,7 @@
 #include "app/ChessDlg.h"
 #include "app/ShutDown.h"
 #include "engine/kestrune.h"
+#include "files/GameFileCommands.h"
 #include "game/ColorChoiceDlg.h"
 #include "game/InitialPosition.h"
 #include "game/PieceGenerators.h"
@@ -67,12 +68,12 @@ void LeaveGame(LeaveAction action) {
         if (MainDlg) MainDlg->CheckMenuItem(ID_PLAY_HUMAN, true);
     }
     if (answer == ui::AnswerCancel) return;
-    // Yes: the save-game command runs here (SaveGameCommand), whatever its outcome.
+    if (answer == ui::AnswerYes) SaveGameCommand();  // whatever its outcome
 
     if (action != ExitProgram) ResetGame();
     switch (action) {
     case NewGame: break;
-    case LoadGame: break;        // the load-game file dialog follows here (LoadGameDialog)
+    case LoadGame: LoadGameDialog(); break;
     case NewTournament: NewTournamentAction(); break;
     case LoadTournament: LoadTournamentAction(); break;
     case ExitProgram: ShutDown(); break;

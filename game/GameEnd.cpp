@@ -1,0 +1,31 @@
+#include "game/GameEnd.h"
+
+#include "app/ChessDlg.h"
+#include "engine/kestrune.h"
+#include "game/CGameResultDlg.h"
+#include "game/NewGame.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+// The summary, a tournament game's result, then the new game.
+void EndGame() {
+  CGameResultDlg().RunModal();
+  // In a tournament game (GameMode 1) the tournament records the result here (RecordTournamentResult).
+  LeaveGame(NewGame);
+}
+
+}  // namespace
+
+void CheckGameEnd() {
+  if (Check < 2) return;
+  EndGame();
+}
+
+void ConfirmGameEnd(const std::string& question, int status) {
+  if (ui::ShowMessage(question, "Подтвердите ваш выбор", ui::Buttons::OkCancel, ui::Icon::Question,
+                      MainWnd) != ui::AnswerOk)
+    return;
+  Check = status;
+  EndGame();
+}

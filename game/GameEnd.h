@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// After a half-move or a load: at mate or stalemate (Check 2 or 3) shows the summary, records a
+// tournament game's result and offers a new game.
+void CheckGameEnd();
+
+// Resignation (4) and an agreed draw (5): asks the question and, confirmed, ends the game with
+// that status as CheckGameEnd does.
+void ConfirmGameEnd(const std::string& question, int status);
