@@ -38,6 +38,8 @@ TEST_P(SaveQuestion, CancelKeepsTheGameTheOtherAnswersStartANewOne) {
     Start();
     PlayThreeHalfMoves();
     user->AnswerMessage(GetParam().answer, kQuestion);
+    // Yes opens the save dialog; the game is left whatever the save does.
+    if (GetParam().answer == ui::AnswerYes) user->AnswerSaveFile(std::nullopt);
     LeaveGame(NewGame);
     ASSERT_EQ(user->Messages().size(), 1u);
     EXPECT_EQ(user->Messages()[0].title, "Внимание!");
