@@ -5,13 +5,14 @@
 #include "game/CGameResultDlg.h"
 #include "game/NewGame.h"
 #include "platform/MessageBox.h"
+#include "tournament/TournamentResult.h"
 
 namespace {
 
 // The summary, a tournament game's result, then the new game.
 void EndGame() {
   CGameResultDlg().RunModal();
-  // In a tournament game (GameMode 1) the tournament records the result here (RecordTournamentResult).
+  if (GameMode == 1) RecordTournamentResult();
   LeaveGame(NewGame);
 }
 
