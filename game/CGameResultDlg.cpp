@@ -10,5 +10,7 @@ bool CGameResultDlg::OnInitDialog() {
   GetEdit(IDC_RESULT_PLAYERS_TITLE).SetText(text.heading);
   GetEdit(IDC_RESULT_PLAYERS).SetText(text.players);
   GetEdit(IDC_RESULT_EVENT).SetText(text.outcome);
-  return true;
+  // The focus on the button, not on a line of text that would show up selected.
+  GetButton(IDOK).SetFocus();
+  return false;
 }

@@ -13,7 +13,11 @@ int MoveListCount() { return MainDlg ? List().GetCount() : 0; }
 std::string MoveListEntry(int index) { return MainDlg ? List().GetItemText(index) : std::string(); }
 
 void MoveListAdd(const std::string& text) {
-  if (MainDlg) List().AddString(text);
+  if (!MainDlg) return;
+  ui::ListBox list = List();
+  // One column as wide as the list, so that a move pair reads whole.
+  if (list.GetCount() == 0) list.SetColumnWidth(list.WindowRect().Width() - 4);
+  list.AddString(text);
 }
 
 void MoveListDeleteLast() {
