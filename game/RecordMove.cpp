@@ -23,6 +23,7 @@ void RecordMove(int from, int to, int n, int kind, int status, int captured) {
     }
     MoveListAdd(entry + text);
   }
-  StepRecords[n] = FormatRecordLine({from, to, captured, TempCanP[2], TempCanP[1], kind});
+  if (n < static_cast<int>(StepRecords.size()))
+    StepRecords[n] = FormatRecordLine({from, to, captured, TempCanP[2], TempCanP[1], kind});
   MoveListShowEntry(n / 2);
 }

@@ -87,8 +87,8 @@ void TrimMoveList(int n, const RecordLine& r) {
 }  // namespace
 
 bool TakeBackHalfMove() {
-  if (How_Many_Steps <= 0) return false;
   const int n = How_Many_Steps - 1;
+  if (n < 0 || n >= static_cast<int>(StepRecords.size())) return false;
   const auto record = ParseRecordLine(StepRecords[n]);
   if (!record) return false;
   const RecordLine& r = *record;

@@ -281,6 +281,19 @@ TEST_F(GameFilesTest, TheGameIsSavedEveryFewHalfMovesWhenTheSettingsSaySo) {
   EXPECT_EQ(SavedSteps, 2);
 }
 
+TEST_F(GameFilesTest, AGameSavedUnderItsNameComesBackUnderItsName) {
+  Play({{"e2", "e4"}});
+  ASSERT_TRUE(SaveGameFiles(InFolder("mine.chp")));
+  PlayHalfMove("e7", "e5");
+  ASSERT_TRUE(SaveGameUnderItsName());
+  const SavedGame saved = SavedGame::Take();
+  // What happens to the board meanwhile (the tutorial's diagrams) does not matter.
+  StartFrom("4k3/8/8/8/8/8/8/4K3 w - - 0 30");
+  ASSERT_TRUE(LoadGameUnderItsName());
+  EXPECT_EQ(SavedGame::Take(), saved);
+  EXPECT_EQ(GameFileNames[0], InFolder("mine.chp"));
+}
+
 TEST_F(GameFilesTest, TheGameIsSavedAtExitWhenTheSettingsSaySo) {
   Opt[SavePositionOnExit] = 1;
   Play({{"e2", "e4"}});

@@ -162,6 +162,26 @@ TEST_F(BoardClickTest, TheComputerDoesNotMoveAfterTheGameEnded) {
   EXPECT_EQ(How_Many_Steps, 19);
 }
 
+TEST_F(BoardClickTest, TakingBackTheComputersMateLetsItMoveAgain) {
+  StartFrom("k3r3/8/8/8/8/8/P4PPP/6K1 w - - 0 10");
+  Computer = 1;
+  BW = 0;
+  user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDOK); })
+      .AnswerMessage(ui::AnswerCancel);  // the mated game stays on the board
+  ClickSquare(*window, "a2");
+  ClickSquare(*window, "a3");
+  ASSERT_EQ(Check, 3);
+  ui::test::SendCommand(*window, IDC_TAKE_BACK);
+  EXPECT_EQ(Check, 0);
+  EXPECT_EQ(How_Many_Steps, 19);
+  // The computer's turn again: the next click makes its move (the same mate).
+  user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDOK); })
+      .AnswerMessage(ui::AnswerCancel);
+  ui::test::ClickAt(*window, 500, 10);
+  EXPECT_EQ(How_Many_Steps, 20);
+  EXPECT_EQ(Check, 3);
+}
+
 TEST_F(BoardClickTest, ResigningAndAgreeingADrawEndTheGame) {
   struct Case {
     int command;
