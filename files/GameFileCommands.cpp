@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
+#include "settings/OptionIndex.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool SaveGameCommand() {
   for (;;) {
     const std::optional<std::string> path = ui::ChooseFileToSave(GameFileDialog());
     if (!path) return false;
-    if (Opt[34] != 0 && HoldsAGame(*path)) {
+    if (Opt[AskOverwriteGame] != 0 && HoldsAGame(*path)) {
       const ui::Answer answer = ui::ShowMessage("Партия с таким именем уже существует. Перезаписать?",
                                                 "Внимание", ui::Buttons::YesNoCancel, ui::Icon::Question,
                                                 MainWnd);

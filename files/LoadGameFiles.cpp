@@ -18,6 +18,7 @@
 #include "game/RecordLine.h"
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"
+#include "settings/OptionIndex.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names) {
     Notice("Отсутствуют файлы нотаций.Загрузка игры невозможна");
     return std::nullopt;
   }
-  if (*count > Opt[2] || *count > static_cast<int>(StepRecords.size())) {
+  if (*count > Opt[MaxHalfMoves] || *count > static_cast<int>(StepRecords.size())) {
     Notice("Число ходов в загружаемой партии больше установленного в настройках.");
     return std::nullopt;
   }

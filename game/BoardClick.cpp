@@ -9,6 +9,7 @@
 #include "game/GameEnd.h"
 #include "game/GameState.h"
 #include "platform/MessageBox.h"
+#include "settings/OptionIndex.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void MakePlayersMove(int square) {
   NumbHfStep = 0;
   ClearOurArray();
   DrawBoard();
-  if (Opt[8] != 0 && Opt[3] > 0 && How_Many_Steps % Opt[3] == 0) SaveGameUnderItsName();
+  const int interval = Opt[AutosaveInterval];
+  if (Opt[AutosaveGame] != 0 && interval > 0 && How_Many_Steps % interval == 0) SaveGameUnderItsName();
   CheckGameEnd();
 }
 
@@ -55,7 +57,7 @@ int BoardSquareAt(int x, int y) {
 void BoardClick(int x, int y) {
   // A limit lowered in the settings below the half-moves made counts as reached: there is no
   // record line for another half-move.
-  if (How_Many_Steps >= Opt[2]) {
+  if (How_Many_Steps >= Opt[MaxHalfMoves]) {
     ui::ShowMessage(
         "Вы произвели максимально возможное число ходов.  \nДля увеличения продолжительности игры "
         "измените  \nсоответствующую опцию в настройках.",
@@ -69,6 +71,6 @@ void BoardClick(int x, int y) {
     else
       MakePlayersMove(square);
   }
-  if (ComputersTurn() && GameMode < 2 && How_Many_Steps < Opt[2] && Check != 2 && Check != 3)
+  if (ComputersTurn() && GameMode < 2 && How_Many_Steps < Opt[MaxHalfMoves] && Check != 2 && Check != 3)
     MakeComputerMove();
 }

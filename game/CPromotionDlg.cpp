@@ -3,6 +3,7 @@
 #include "engine/kestrune.h"
 #include "game/PromotionChoice.h"
 #include "res/resource.h"
+#include "settings/OptionIndex.h"
 
 CPromotionDlg::CPromotionDlg(int side)
     : Dialog(IDD_PROMOTION), side_(side), pieces_(*this, IDC_PIECE_LIST) {
@@ -13,16 +14,18 @@ CPromotionDlg::CPromotionDlg(int side)
 bool CPromotionDlg::OnInitDialog() {
   // Bishop, knight, rook and queen of the mover's colour from the second piece set.
   for (int i = 0; i < 4; ++i) pieces_.AddPiece(IDI_FANCY_BLACK_BISHOP + 2 * i - side_);
-  PromotionChoice = Opt[28 - side_];
+  PromotionChoice = Opt[DefaultPiece()];
   pieces_.List().SetCurSel(PromotionChoice);
   return true;
 }
+
+int CPromotionDlg::DefaultPiece() const { return side_ == 1 ? PromotionPieceWhite : PromotionPieceBlack; }
 
 void CPromotionDlg::OnSelectionChange() {
   const int index = pieces_.List().GetCurSel();
   if (index < 0) return;
   PromotionChoice = index;
-  if (Opt[30 - side_] != 0) Opt[28 - side_] = index;
+  if (Opt[side_ == 1 ? RememberPromotionWhite : RememberPromotionBlack] != 0) Opt[DefaultPiece()] = index;
 }
 
 void RunPromotionDialog(int side) {

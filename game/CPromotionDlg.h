@@ -12,6 +12,8 @@ class CPromotionDlg : public ui::Dialog {
 
  private:
   void OnSelectionChange();
+  // The setting that holds the mover's default piece.
+  int DefaultPiece() const;
 
   int side_;
   CPieceListBox pieces_;

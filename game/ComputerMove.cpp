@@ -7,6 +7,7 @@
 #include "game/GameEnd.h"
 #include "platform/WaitCursor.h"
 #include "res/resource.h"
+#include "settings/OptionIndex.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void MakeComputerMove() {
   const int to = Determin % 64;
   const bool legal = Determin >= 0 && Determin < 64 * 64 && StepCorrect(from, to) == 1;
   if (legal) ExecuteMove(from, to);
-  Opt[18] = Deep_Look;
+  Opt[SearchDepth] = Deep_Look;
   if (!legal) return;
   BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
   ClearOurArray();

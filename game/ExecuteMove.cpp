@@ -7,6 +7,7 @@
 #include "game/PieceGenerators.h"
 #include "game/PromotionChoice.h"
 #include "game/RecordMove.h"
+#include "settings/OptionIndex.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ namespace {
 // when the settings say so, otherwise gets the default piece of the side.
 int ChoosePromotionPiece(int s) {
   if (Computer == 1 && BW == s) return 3;
-  if (Opt[26 - s] != 0) {
+  if (Opt[s == 1 ? AskPromotionWhite : AskPromotionBlack] != 0) {
     RunPromotionDialog(s);
     return PromotionChoice;
   }
-  return Opt[28 - s];
+  return Opt[s == 1 ? PromotionPieceWhite : PromotionPieceBlack];
 }
 
 void UpdateKingAndRookFlags(int from, int to, int n) {

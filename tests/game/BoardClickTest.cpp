@@ -162,6 +162,23 @@ TEST_F(BoardClickTest, TheComputerDoesNotMoveAfterTheGameEnded) {
   EXPECT_EQ(How_Many_Steps, 19);
 }
 
+TEST_F(BoardClickTest, WhenTheNewGameAfterAMateGivesTheComputerWhiteItMovesInTheSameClick) {
+  StartFrom("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 10");
+  PlayComputer = Computer = 1;
+  BW = 0;
+  user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDOK); })
+      .AnswerMessage(ui::AnswerNo)
+      .RunDialog(IDD_COLOR_CHOICE, [](ui::test::DialogDriver& d) {
+        d.Click(IDC_COLOR_BLACK);
+        d.Click(IDOK);
+      });
+  ClickSquare(*window, "a1");
+  ClickSquare(*window, "a8");
+  EXPECT_EQ(BW, 1);
+  EXPECT_EQ(How_Many_Steps, 1);
+  EXPECT_EQ(BlackOrWhite, 0);
+}
+
 TEST_F(BoardClickTest, TakingBackTheComputersMateLetsItMoveAgain) {
   StartFrom("k3r3/8/8/8/8/8/P4PPP/6K1 w - - 0 10");
   Computer = 1;
