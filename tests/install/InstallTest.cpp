@@ -173,7 +173,8 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram)
 // The installed program started without a user (TAVLOREX_QUIT_AFTER_START) on the offscreen
 // platform, with a home of its own and no library path: it must find its library by its RUNPATH
 // and its data through the working folder, and end normally. A data file it cannot open would
-// stop it at the Retry/Cancel question, which the test's time limit turns into a failure.
+// stop it at the Retry/Cancel question, which the test's time limit turns into a failure. Its
+// default settings profile saves the position at exit, which shows where games are written.
 TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUsersFiles)
 {
     const TempFolder folder("run-elsewhere");
@@ -184,6 +185,12 @@ TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUs
     fs::create_directories(personal);
     const std::string ownHolidays = "1\r\n31/12 Мой праздник\r\n";
     std::ofstream(personal / "holidays.chs", std::ios::binary) << ownHolidays;
+    fs::create_directories(run / "config");
+    std::ofstream(run / "config" / "settings.conf", std::ios::binary)
+        << "\"Software\" { \"Tavlorex\" { \"Version 8.28\" {\n"
+           "  \"DefaultName\" = string \"Тест\"\n"
+           "  \"Тест\" { \"Автосохранение позиции при выходе\" = dword 1 }\n"
+           "} } }\n";
 
     const ProgramRun program = RunProgram({(*prefix / "bin" / "tavlorex").string()}, startedIn,
                                           {"HOME=" + (run / "home").string(), "TAVLOREX_CONFIG_DIR=" + (run / "config").string(),
@@ -201,6 +208,8 @@ TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUs
             EXPECT_EQ(ReadFile(copy), ReadFile(entry.path())) << copy;
     }
     EXPECT_GE(dataFiles, 2u) << "source.chs and holidays.chs at least are shipped";
+    for (const char* saved : {"position.chp", "position.chr", "position.chn"})
+        EXPECT_TRUE(fs::is_regular_file(personal / saved)) << saved << " is saved in the working folder";
     EXPECT_TRUE(fs::is_empty(startedIn)) << "nothing is written where the program was started";
 }
 
