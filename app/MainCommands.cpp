@@ -11,6 +11,7 @@
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
 #include "tournament/TournamentMode.h"
+#include "tutorial/TutorialMode.h"
 
 #include <vector>
 
@@ -37,8 +38,12 @@ const std::vector<MainCommand> kCommands = {
     {IDC_RESIGN, [] { ConfirmGameEnd("Вы действительно хотите сдаться?", 4); }},
     {IDC_DRAW, [] { ConfirmGameEnd("Вы действительно согласны на ничью?", 5); }},
     // Menu "Обучение" and the tutorial's picture buttons
-    // ID_TUTORIAL: enter the tutorial; IDC_PREV_LESSON, IDC_NEXT_LESSON, IDC_PREV_DIAGRAM,
-    // IDC_NEXT_DIAGRAM: move through the course; IDC_LEAVE_TUTORIAL: leave it.
+    {ID_TUTORIAL, EnterTutorial},
+    {IDC_PREV_LESSON, PreviousLesson},
+    {IDC_NEXT_LESSON, NextLesson},
+    {IDC_PREV_DIAGRAM, PreviousDiagram},
+    {IDC_NEXT_DIAGRAM, NextDiagram},
+    {IDC_LEAVE_TUTORIAL, LeaveTutorial},
     // Menu "Турниры"
     {ID_NEW_TOURNAMENT, [] { LeaveGame(NewTournament); }},
     {ID_LOAD_TOURNAMENT, [] { LeaveGame(LoadTournament); }},
@@ -52,7 +57,8 @@ const std::vector<MainCommand> kCommands = {
 
 // Sliders that act when the mouse lets go of them.
 const std::vector<MainCommand> kSliderReleases = {
-    // IDC_LESSON_SLIDER, IDC_DIAGRAM_SLIDER: the tutorial's lesson and diagram.
+    {IDC_LESSON_SLIDER, LessonSliderReleased},
+    {IDC_DIAGRAM_SLIDER, DiagramSliderReleased},
 };
 
 }  // namespace

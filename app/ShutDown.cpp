@@ -12,8 +12,8 @@
 void ShutDown() {
     // 1. With Opt[14] set, the settings are saved as the profile "Автосохранение".
     SaveSettingsAtExit();
-    // 2.
-    if (Opt[15] != 0) SaveGameUnderItsName();
+    // 2. Not in the tutorial: the board holds a diagram, and the game was saved on entering.
+    if (Opt[15] != 0 && GameMode != 2) SaveGameUnderItsName();
     // 3. The run's objects are freed.
     StepRecords.clear();
     ParticipantNames.fill(std::string());

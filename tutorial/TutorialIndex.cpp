@@ -10,7 +10,7 @@ std::vector<std::int16_t> LessonDiagramCounts;
 
 namespace {
 
-std::string indexFault;
+std::string indexFault = "оглавление курса не прочитано";
 
 void SetEmptyIndex(const std::string& fault) {
     LessonCount = 0;
