@@ -54,7 +54,7 @@ int FastRating(int) { return GetPositionRating(); }
 int PlainRating(int) { return kestrune::reference::GetPositionRating(); }
 
 // Slices of the case lists, one test each, so that they run in parallel.
-constexpr int slices = 6;
+constexpr int slices = 12;
 
 std::vector<EngineSnapshot> Slice(const std::vector<EngineSnapshot>& all, int slice) {
   std::vector<EngineSnapshot> part;
@@ -68,9 +68,7 @@ int PieceCount(const EngineSnapshot& position) {
   return pieces;
 }
 
-// The plain search costs about a millisecond per evaluation, and the evaluations grow by a factor
-// of the number of moves with each half-move of depth: the deeper searches take the positions
-// with fewer pieces. KESTRUNE_FULL_EQUALITY=1 searches every position at every depth (hours).
+// KESTRUNE_FULL_EQUALITY=1 searches every position at every depth (hours).
 bool Full() {
   const char* full = std::getenv("KESTRUNE_FULL_EQUALITY");
   return full != nullptr && std::string(full) == "1";
@@ -84,6 +82,33 @@ std::vector<EngineSnapshot> WithAtMost(const std::vector<EngineSnapshot>& all, i
   return chosen;
 }
 
+// The evaluations a search of `depth` makes from `position` with the widest bound; a narrower
+// one stops the first level earlier and makes no more. The count is the fast search's, which the
+// tests hold to the plain one's.
+int Evaluations(const EngineSnapshot& position, int depth) {
+  EngineSnapshot state = position;
+  state.opt[18] = depth;
+  state.gdt = 9999;
+  state.Restore();
+  SuperIntellect();
+  const int evaluations = How_Positions - state.howPositions;
+  position.Restore();
+  return evaluations;
+}
+
+// The plain search costs about a millisecond per evaluation, and the evaluations grow by a factor
+// of the number of moves with each half-move of depth. The deepest searches take the positions
+// whose search makes at most `evaluations` evaluations: the many with few pieces, and those with
+// many pieces where checks and captures keep the tree small.
+std::vector<EngineSnapshot> Cheaper(const std::vector<EngineSnapshot>& all, int depth,
+                                    int evaluations) {
+  if (Full()) return all;
+  std::vector<EngineSnapshot> chosen;
+  for (const EngineSnapshot& position : all)
+    if (Evaluations(position, depth) <= evaluations) chosen.push_back(position);
+  return chosen;
+}
+
 const std::vector<EngineSnapshot>& GamePositions() {
   static const std::vector<EngineSnapshot> positions = RandomGamePositions(gameStarts, 300, 2024);
   return positions;
@@ -93,6 +118,10 @@ const std::vector<EngineSnapshot>& Placements() {
   static const std::vector<EngineSnapshot> positions = RandomPlacements(1200, 77);
   return positions;
 }
+
+// Keeps the searches of depth four to a few dozen positions, some with many pieces, and to about
+// a minute of processor time.
+constexpr int depthFourEvaluations = 2000;
 
 class EqualityTest : public ::testing::TestWithParam<int> {};
 
@@ -108,15 +137,15 @@ TEST_P(EqualityTest, SearchDepthOneOnGames) {
 }
 
 TEST_P(EqualityTest, SearchDepthTwoOnGames) {
-  ExpectSameSearches(Slice(WithAtMost(GamePositions(), 20), GetParam()), 2);
+  ExpectSameSearches(Slice(GamePositions(), GetParam()), 2);
 }
 
 TEST_P(EqualityTest, SearchDepthThreeOnGames) {
-  ExpectSameSearches(Slice(WithAtMost(GamePositions(), 10), GetParam()), 3);
+  ExpectSameSearches(Slice(GamePositions(), GetParam()), 3);
 }
 
 TEST_P(EqualityTest, SearchDepthFourOnGames) {
-  ExpectSameSearches(Slice(WithAtMost(GamePositions(), 6), GetParam()), 4);
+  ExpectSameSearches(Cheaper(Slice(GamePositions(), GetParam()), 4, depthFourEvaluations), 4);
 }
 
 TEST_P(EqualityTest, SearchOnRandomPlacements) {
