@@ -3,6 +3,7 @@
 #include "app/ChessDlg.h"
 #include "app/DataFile.h"
 #include "engine/kestrune.h"
+#include "files/LoadGameFiles.h"
 #include "files/ReplaceFiles.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
@@ -40,8 +41,7 @@ void CommitContent(const TournamentFileContent& content)
     LoadedScheduleIndex = Tournament.ScheduleIndex;
     for (int k = 0; k < Tournament.ParticipantCount; ++k)
         ParticipantNames[k] = cp1251::ToUtf8(content.Names[k]);
-    ClearResults();
-    ResultsTable = content.Results;
+    ResultsTable = content.Results; // cells outside the n x n matrix are 0
 }
 
 // Writes the bytes over the file through a temporary; a failure offers to try again.
@@ -107,6 +107,11 @@ bool ReadTournamentFile()
     // The pair is set before the postponed game comes back, so that a game that has already
     // ended on loading is entered for the right pair and the schedule moves on only once.
     NextPairing();
-    // The postponed game is offered here once saved games can be loaded.
+    if (Tournament.LastGameRecorded == 0 && Opt[AutoloadPostponedGame] != 0
+        && (Opt[AskAutoloadPostponedGame] == 0
+            || ui::ShowMessage("Загрузить сохраненную партию?", Attention, ui::Buttons::YesNo,
+                               ui::Icon::Question, MainDlg)
+                   == ui::AnswerYes))
+        LoadGameFiles(cp1251::ToUtf8(content.GameFileName));
     return true;
 }

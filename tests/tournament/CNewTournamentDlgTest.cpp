@@ -250,8 +250,8 @@ TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt)
         Rename(d, Participant(d, 1), "Иванов");
         d.Click(IDC_NT_FINISH);
         EXPECT_FALSE(d.dialog().IsOpen());
-    }, {{ui::AnswerOk, "Начать новый турнир сейчас?"}});
-    ASSERT_EQ(user.Messages().size(), 1u);
+    }, {{ui::AnswerOk, "Начать новый турнир сейчас?"}, {ui::AnswerNo, "Загрузить сохраненную партию?"}});
+    ASSERT_EQ(user.Messages().size(), 2u);
     EXPECT_EQ(user.Messages()[0].title, "Новый турнир");
     EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::OkCancel);
 
@@ -302,6 +302,7 @@ TEST_F(NewTournamentDialog, OverwritesWithoutAQuestionWhenTheSettingSaysSo)
     Opt[AskOverwriteTournament] = 0;
     Opt[DefaultParticipants] = 3;
     ScriptedUser& user = *this->user;
+    Opt[AutoloadPostponedGame] = 0;
     Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); }, {{ui::AnswerOk, "Начать новый турнир сейчас?"}});
     EXPECT_EQ(ReadBack("Турнир").Record.ParticipantCount, 3);
 }

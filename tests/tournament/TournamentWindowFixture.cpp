@@ -21,6 +21,15 @@ void TournamentWindowTest::WriteTournament(const std::string& name,
     WriteFile(name + ".cht", std::string(bytes.begin(), bytes.end()));
 }
 
+void TournamentWindowTest::Move(const char* from, const char* to)
+{
+    for (const char* square : {from, to}) {
+        const int column = square[0] - 'a';
+        const int row = '8' - square[1];
+        ui::test::ClickAt(*dlg, 45 + 40 * column + 20, 45 + 40 * row + 20);
+    }
+}
+
 std::vector<unsigned char> TournamentWindowTest::FileBytes(const std::string& fileName) const
 {
     std::ifstream in(fileName, std::ios::binary);

@@ -19,6 +19,9 @@ protected:
     // Reads a tournament file of the working folder back.
     TournamentFileContent ReadBack(const std::string& name) const;
 
+    // A move made with two clicks on the board, squares given as "e2".
+    void Move(const char* from, const char* to);
+
     // The window's caption and the enable state of a menu command.
     std::string Caption() const { return dlg->Title(); }
     bool MenuEnabled(int command) const { return dlg->IsMenuItemEnabled(command); }
