@@ -105,7 +105,7 @@ std::string ProgramFolder() {
 
 }  // namespace ui
 
-// The font library of the desktop keeps a cache it never frees; the leak checker of sanitizer
+// The desktop's font and message-bus libraries keep memory they never free; the leak checker of sanitizer
 // builds is told so once here, for every program and test that uses windows.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -96,8 +96,9 @@ QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 // ---- Combo box ------------------------------------------------------------------------------
 
 void ComboWidget::hidePopup() {
+    const bool wasOpen = view() && view()->isVisible();
     QComboBox::hidePopup();
-    if (core_.owner) core_.owner->impl().NotifyCloseUp(core_.id);
+    if (wasOpen && core_.owner) core_.owner->impl().NotifyCloseUp(core_.id);
 }
 
 void ComboWidget::paintEvent(QPaintEvent* event) {

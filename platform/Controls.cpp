@@ -139,7 +139,8 @@ void Control::SetFocus() {
 }
 
 bool Control::HasFocus() const {
-    return core_ && detail::CoreOf(QApplication::focusWidget()) == core_;
+    // The window's focus, so that it holds also while the window is not the active one.
+    return core_ && core_->widget && detail::CoreOf(core_->widget->window()->focusWidget()) == core_;
 }
 
 Rect Control::WindowRect() const {

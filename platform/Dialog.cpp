@@ -90,7 +90,8 @@ Dialog::Impl* Dialog::Impl::OfWindow(const QWidget* w) {
 void Dialog::Impl::Build(QWidget* parentWidget) {
     Destroy();
     EnsureApplication();
-    tmpl = res::FindDialogTemplate(templateId);
+    tmpl = detail::TestTemplate(templateId);
+    if (!tmpl) tmpl = res::FindDialogTemplate(templateId);
     if (!tmpl) detail::ReportMisuse("there is no dialog template " + std::to_string(templateId));
     const int cx = tmpl ? detail::UnitsToPixelsX(tmpl->cx) : 150;
     const int cy = tmpl ? detail::UnitsToPixelsY(tmpl->cy) : 80;
@@ -176,10 +177,12 @@ void Dialog::Impl::BuildMenu(int menuId) {
 }
 
 void Dialog::Impl::Destroy() {
+    tearingDown = true;
+    if (window) delete window.data();
+    tearingDown = false;
     controls.clear();
     byId.clear();
     menuActions.clear();
-    if (window) delete window.data();
     window = nullptr;
     client = nullptr;
     menuBar = nullptr;
@@ -188,6 +191,7 @@ void Dialog::Impl::Destroy() {
 // ---- Routing --------------------------------------------------------------------------------
 
 void Dialog::Impl::RouteCommand(int id) {
+    if (tearingDown) return;
     auto it = onCommand.find(id);
     if (it != onCommand.end()) {
         auto handler = it->second;   // a handler may replace itself
@@ -201,10 +205,10 @@ void Dialog::Impl::RouteCommand(int id) {
 
 namespace {
 template <class Map, class... Args>
-auto Call(Map& handlers, int id, Args... args) {
+auto Call(bool tearingDown, Map& handlers, int id, Args... args) {
     auto it = handlers.find(id);
     using R = decltype(it->second(args...));
-    if (it == handlers.end()) {
+    if (tearingDown || it == handlers.end()) {
         if constexpr (std::is_same_v<R, bool>) return true;
         else return;
     }
@@ -213,15 +217,15 @@ auto Call(Map& handlers, int id, Args... args) {
 }
 }  // namespace
 
-void Dialog::Impl::NotifyEditChange(int id) { Call(onEditChange, id); }
-void Dialog::Impl::NotifySelChange(int id) { Call(onSelChange, id); }
-void Dialog::Impl::NotifyCloseUp(int id) { Call(onCloseUp, id); }
-void Dialog::Impl::NotifySliderRelease(int id) { Call(onSliderRelease, id); }
-bool Dialog::Impl::NotifyUpDown(int id, int delta) { return Call(onUpDown, id, delta); }
-bool Dialog::Impl::NotifyTreeChanging(int id, TreeItem next) { return Call(onTreeChanging, id, next); }
-bool Dialog::Impl::NotifyTabChanging(int id) { return Call(onTabChanging, id); }
-void Dialog::Impl::NotifyTabChange(int id) { Call(onTabChange, id); }
-void Dialog::Impl::DrawOwnerItem(const DrawItem& item) { Call(onDrawItem, item.controlId, item); }
+void Dialog::Impl::NotifyEditChange(int id) { Call(tearingDown, onEditChange, id); }
+void Dialog::Impl::NotifySelChange(int id) { Call(tearingDown, onSelChange, id); }
+void Dialog::Impl::NotifyCloseUp(int id) { Call(tearingDown, onCloseUp, id); }
+void Dialog::Impl::NotifySliderRelease(int id) { Call(tearingDown, onSliderRelease, id); }
+bool Dialog::Impl::NotifyUpDown(int id, int delta) { return Call(tearingDown, onUpDown, id, delta); }
+bool Dialog::Impl::NotifyTreeChanging(int id, TreeItem next) { return Call(tearingDown, onTreeChanging, id, next); }
+bool Dialog::Impl::NotifyTabChanging(int id) { return Call(tearingDown, onTabChanging, id); }
+void Dialog::Impl::NotifyTabChange(int id) { Call(tearingDown, onTabChange, id); }
+void Dialog::Impl::DrawOwnerItem(const DrawItem& item) { Call(tearingDown, onDrawItem, item.controlId, item); }
 
 void Dialog::Impl::ClickRadio(ControlCore& core) {
     for (auto& other : controls) {
@@ -340,6 +344,7 @@ void ShowImageInDialog(Dialog& dialog, const QImage& image, int x, int y) {
 Dialog::Dialog(int templateId) : impl_(std::make_unique<Impl>(*this, templateId)) {}
 
 Dialog::~Dialog() {
+    impl_->Destroy();   // while the dialog's own handlers are gone: the guard keeps them silent
     auto& open = OpenDialogs();
     open.erase(std::remove(open.begin(), open.end(), impl_.get()), open.end());
 }
@@ -459,24 +464,24 @@ ControlCore* Dialog::Impl::Find(int id, res::ControlKind kind, const char* kindN
                             core->kind == res::RadioButton || core->kind == res::GroupBox;
     if (kindName && !(anyButton ? buttonLike : core->kind == kind)) {
         detail::ReportMisuse("control " + std::to_string(id) + " of dialog " + std::to_string(templateId) + " is a " +
-                             core->KindName() + ", not a " + kindName);
+                             core->KindName() + ", not " + kindName);
         return nullptr;
     }
     return core;
 }
 
 Control Dialog::GetControl(int id) { return Control(impl_->Find(id, res::StaticText, nullptr)); }
-Button Dialog::GetButton(int id) { return Button(impl_->Find(id, res::PushButton, "button", true)); }
-Edit Dialog::GetEdit(int id) { return Edit(impl_->Find(id, res::Edit, "edit")); }
-ListBox Dialog::GetListBox(int id) { return ListBox(impl_->Find(id, res::ListBox, "list box")); }
-ComboBox Dialog::GetComboBox(int id) { return ComboBox(impl_->Find(id, res::ComboBox, "combo box")); }
-Slider Dialog::GetSlider(int id) { return Slider(impl_->Find(id, res::Slider, "slider")); }
-UpDown Dialog::GetUpDown(int id) { return UpDown(impl_->Find(id, res::UpDown, "up-down control")); }
-TreeView Dialog::GetTreeView(int id) { return TreeView(impl_->Find(id, res::TreeView, "tree view")); }
-TabControl Dialog::GetTabControl(int id) { return TabControl(impl_->Find(id, res::TabControl, "tab control")); }
+Button Dialog::GetButton(int id) { return Button(impl_->Find(id, res::PushButton, "a button", true)); }
+Edit Dialog::GetEdit(int id) { return Edit(impl_->Find(id, res::Edit, "an edit")); }
+ListBox Dialog::GetListBox(int id) { return ListBox(impl_->Find(id, res::ListBox, "a list box")); }
+ComboBox Dialog::GetComboBox(int id) { return ComboBox(impl_->Find(id, res::ComboBox, "a combo box")); }
+Slider Dialog::GetSlider(int id) { return Slider(impl_->Find(id, res::Slider, "a slider")); }
+UpDown Dialog::GetUpDown(int id) { return UpDown(impl_->Find(id, res::UpDown, "an up-down control")); }
+TreeView Dialog::GetTreeView(int id) { return TreeView(impl_->Find(id, res::TreeView, "a tree view")); }
+TabControl Dialog::GetTabControl(int id) { return TabControl(impl_->Find(id, res::TabControl, "a tab control")); }
 
 int Dialog::FocusedControlId() const {
-    ControlCore* core = detail::CoreOf(QApplication::focusWidget());
+    ControlCore* core = impl_->window ? detail::CoreOf(impl_->window->window()->focusWidget()) : nullptr;
     return core && core->owner == this ? core->id : 0;
 }
 

@@ -38,10 +38,17 @@ QFont MakeQFont(const Font& font) {
     // A positive height is the whole character cell, a negative one the em size.
     const int height = font.height == 0 ? 13 : font.height;
     if (height > 0) {
+        // The largest em size whose whole cell, in whole pixels, fits the height.
         QFont probe = q;
         probe.setPixelSize(100);
-        const qreal cell = QFontMetricsF(probe).height();
-        q.setPixelSize(std::max(1, int(height * 100.0 / cell + 0.5)));
+        int px = std::max(1, int(height * 100.0 / QFontMetricsF(probe).height() + 0.5));
+        auto cellAt = [&](int size) {
+            probe.setPixelSize(size);
+            return QFontMetrics(probe).height();
+        };
+        while (px > 1 && cellAt(px) > height) --px;
+        while (cellAt(px + 1) <= height) ++px;
+        q.setPixelSize(px);
     } else {
         q.setPixelSize(-height);
     }

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -226,7 +227,7 @@ void DialogDriver::Select(int id, int index) {
         c->setFocus();
         c->setCurrentIndex(index);
         if (c->isEditable()) c->setEditText(c->itemText(index));
-        static_cast<detail::ComboWidget*>(c)->hidePopup();   // the list closes after a choice
+        core->owner->impl().NotifyCloseUp(id);   // the list closes after a choice
     } else if (auto* t = dynamic_cast<detail::TabControlWidget*>(w)) {
         QTabBar* bar = t->bar();
         if (index < 0 || index >= bar->count()) return detail::ReportScriptFailure("tab control " + std::to_string(id) + " has no tab " + std::to_string(index));
@@ -267,7 +268,8 @@ void DialogDriver::SlideTo(int id, int pos) {
 }
 
 void DialogDriver::PressKey(int key, std::uint32_t modifiers) {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* window = dialog_.impl().window ? dialog_.impl().window->window() : nullptr;
+    QWidget* focus = window ? window->focusWidget() : nullptr;
     Dialog::Impl* owner = Dialog::Impl::OfWindow(focus);
     Dialog::Impl& impl = owner ? *owner : dialog_.impl();
     if (!impl.HandleKey(KeyStroke{key, modifiers}, focus) && focus) {
@@ -281,6 +283,22 @@ void DialogDriver::Focus(int id) {
 }
 
 void DialogDriver::Command(int id) { SendCommand(dialog_, id); }
+
+// ---- Templates of tests ----------------------------------------------------------------------
+
+namespace {
+std::vector<const res::DialogTemplate*>& TestTemplates() {
+    static std::vector<const res::DialogTemplate*> templates;
+    return templates;
+}
+}  // namespace
+
+TemplateForTests::TemplateForTests(const res::DialogTemplate& t) : template_(t) { TestTemplates().push_back(&t); }
+
+TemplateForTests::~TemplateForTests() {
+    auto& all = TestTemplates();
+    all.erase(std::remove(all.begin(), all.end(), &template_), all.end());
+}
 
 // ---- Input into created windows -------------------------------------------------------------
 
@@ -299,7 +317,8 @@ void ClickAt(Dialog& dialog, int x, int y) {
 
 void PressKey(Dialog& dialog, int key, std::uint32_t modifiers) {
     DialogDriver driver(dialog);
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* window = dialog.impl().window ? dialog.impl().window->window() : nullptr;
+    QWidget* focus = window ? window->focusWidget() : nullptr;
     if (!focus || Dialog::Impl::OfWindow(focus) == nullptr) {
         // Nothing of the dialog has the focus (offscreen windows are never active): the window takes the key.
         if (!dialog.impl().HandleKey(KeyStroke{key, modifiers}, nullptr) && dialog.impl().window) {
@@ -344,6 +363,13 @@ Colour ClientPixel(Dialog& dialog, int x, int y) {
 namespace ui::detail {
 
 using test::ScriptedUser;
+
+const res::DialogTemplate* TestTemplate(int id) {
+    const auto& all = test::TestTemplates();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->id == id) return *it;
+    return nullptr;
+}
 
 bool ScriptActive() { return ScriptedUser::Current() != nullptr; }
 

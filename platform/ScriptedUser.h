@@ -40,6 +40,7 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "res/DialogTemplate.h"
 
 namespace ui::test {
 
@@ -121,6 +122,18 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+};
+
+// While it lives, dialogs built with `t.id` use this template instead of the program's (for
+// tests of the platform and of control behaviour on a template of the test's own).
+class TemplateForTests {
+public:
+    explicit TemplateForTests(const res::DialogTemplate& t);
+    ~TemplateForTests();
+    TemplateForTests(const TemplateForTests&) = delete;
+    TemplateForTests& operator=(const TemplateForTests&) = delete;
+private:
+    const res::DialogTemplate& template_;
 };
 
 // ---- Input into a window made with Dialog::Create() ----------------------------------------

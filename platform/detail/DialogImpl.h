@@ -33,6 +33,7 @@ struct Dialog::Impl {
     bool open = false;
     bool ended = false;
     bool inModalLoop = false;
+    bool tearingDown = false;        // the window goes: no handler may run any more
     int endCode = -1;
 
     QPointer<QWidget> window;        // the top-level window, or the child page itself

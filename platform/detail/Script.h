@@ -7,6 +7,7 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "res/DialogTemplate.h"
 
 namespace ui::detail {
 
@@ -18,6 +19,9 @@ std::optional<Answer> ScriptedMessage(const std::string& text, const std::string
 std::optional<std::optional<std::string>> ScriptedFileDialog(bool save, const FileDialogOptions& options);
 // True when the script took the help request.
 bool ScriptedHelp(int topicId);
+// The template a test put in place of dialog `id`, or nullptr.
+const res::DialogTemplate* TestTemplate(int id);
+
 // A failure of the script (or a misuse of the platform while a script runs).
 void ReportScriptFailure(const std::string& message);
 
