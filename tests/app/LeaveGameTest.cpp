@@ -155,9 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"closeBox", [](CChessDlg& d) { ui::test::CloseWindow(d); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(MainWindowTest, EnterOnTheWindowDoesNotEndTheProgram) {
+// Enter with no push button under the focus sends IDOK, which would end the dialog without the
+// save question; the main window ignores it.
+TEST_F(MainWindowTest, TheDefaultButtonCommandDoesNotEndTheProgram) {
     Start();
-    ui::test::PressKey(*dlg, res::KeyEnter);
+    PlayThreeHalfMoves();
+    ui::test::SendCommand(*dlg, IDOK);
     EXPECT_TRUE(dlg->IsOpen());
 }
 
