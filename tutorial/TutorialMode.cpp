@@ -90,7 +90,8 @@ void EnterTutorial() {
         if (!SaveGameUnderItsName()) return;
         AutosavedBeforeTutorial = 1;
     }
-    openCourse.Open(OpenDataFile(CourseTextsFileName, "rb"), OpenDataFile(DiagramIndexFileName, "rb"));
+    std::FILE* texts = OpenDataFile(CourseTextsFileName, "rb");   // in this order, for the messages
+    openCourse.Open(texts, OpenDataFile(DiagramIndexFileName, "rb"));
 
     // The course is checked before anything changes, so that a damaged one leaves the game as it is.
     TutorialPage firstPage;
