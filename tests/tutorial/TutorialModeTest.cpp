@@ -130,6 +130,20 @@ TEST_F(TutorialModeTest, AThumbMovedWithoutReleaseLeavesThePage) {
     EXPECT_EQ(dlg->GetSlider(IDC_DIAGRAM_SLIDER).GetPos(), 0);
 }
 
+TEST_F(TutorialModeTest, MissingCourseFilesAreAskedForInTurn) {
+    const CourseFiles course = FixtureCourse();
+    StartWithFixture(course);
+    RemoveFile("learexmt.chs");
+    RemoveFile("learinlt.chs");
+    user->AnswerMessage(ui::AnswerRetry, "Файл learexmt.chs не существует или занят другим приложением.",
+                        [&] { WriteFile("learexmt.chs", course.texts); })
+        .AnswerMessage(ui::AnswerRetry, "Файл learinlt.chs не существует или занят другим приложением.",
+                       [&] { WriteFile("learinlt.chs", course.diagramIndex); });
+    Command(ID_TUTORIAL);
+    EXPECT_EQ(GameMode, 2);
+    EXPECT_EQ(dlg->GetEdit(IDC_LESSON_COUNTER).Text(), "Урок 1 из 2");
+}
+
 TEST_F(TutorialModeTest, SlidersFollowTheirSettings) {
     StartWithFixture();
     Opt[10] = 0;
