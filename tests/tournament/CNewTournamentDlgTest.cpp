@@ -246,7 +246,7 @@ TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt)
     Opt[DefaultParticipants] = 4;
     ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) {
-        Rename(d, Root(d), "Кубок");
+        Rename(d, Root(d), "Кубок.1");
         Rename(d, Participant(d, 1), "Иванов");
         d.Click(IDC_NT_FINISH);
         EXPECT_FALSE(d.dialog().IsOpen());
@@ -255,7 +255,7 @@ TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt)
     EXPECT_EQ(user.Messages()[0].title, "Новый турнир");
     EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::OkCancel);
 
-    const TournamentFileContent file = ReadBack("Кубок");
+    const TournamentFileContent file = ReadBack("Кубок.1");
     EXPECT_EQ(file.Record.ParticipantCount, 4);
     EXPECT_EQ(file.Record.GamesPlayed, 0);
     EXPECT_EQ(file.Record.LastGameRecorded, 0);
@@ -265,7 +265,7 @@ TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt)
     EXPECT_EQ(file.GameFileName, "position.chp");
 
     EXPECT_EQ(GameMode, 1);
-    EXPECT_EQ(Caption(), "Турнир \"Кубок\". Белые - Иванов, черные - Участник 2");
+    EXPECT_EQ(Caption(), "Турнир \"Кубок.1\". Белые - Иванов, черные - Участник 2");
     EXPECT_EQ(PlayComputer, 0);
 }
 

@@ -162,6 +162,21 @@ TEST_F(TournamentMode, PostponingAndLoadingAgainResumesTheSamePair)
     EXPECT_TRUE(user.AllStepsTaken());
 }
 
+TEST_F(TournamentMode, PostponingAnUnsavedGameOffersToSaveItAndResetsWhateverTheAnswer)
+{
+    WriteTournament("Кубок", FreshTournament(3));
+    user->AnswerOpenFile("Кубок.cht");
+    ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
+    Move("e2", "e4");
+    user->AnswerMessage(ui::AnswerCancel, "Позиция на доске не сохранена.Сохранить позицию?");
+    ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
+    ASSERT_EQ(user->Messages().size(), 1u);
+    EXPECT_EQ(user->Messages()[0].buttons, ui::Buttons::YesNoCancel) << "asked in ordinary games";
+    EXPECT_EQ(How_Many_Steps, 0);
+    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(ReadBack("Кубок").Record.LastGameRecorded, 0);
+}
+
 TEST_F(TournamentMode, TheTableCommandShowsTheTournament)
 {
     WriteTournament("Кубок", FreshTournament(5));
