@@ -113,6 +113,11 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names) {
 
 void Apply(const LoadedGame& game, const std::array<std::string, 3>& names) {
   ApplyPosition(game.position);
+  // A selected piece comes back with its legal targets, whatever a hand-edited file lists.
+  if (NumbHfStep == 1) {
+    ClearOurArray();
+    if (InitOurArray(CheckCorrect(START), START) == 0) NumbHfStep = 0;
+  }
   for (std::size_t i = 0; i < game.records.size(); ++i) StepRecords[i] = game.records[i];
   MoveListClear();
   for (const std::string& entry : game.notation) MoveListAdd(entry);

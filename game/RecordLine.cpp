@@ -42,5 +42,7 @@ std::optional<RecordLine> ParseRecordLine(const std::string& line) {
   if (r.kind < 0 || !IsSquare(r.from) || !IsSquare(r.to) || !capturedOk ||
       !IsSquareOrNone(r.enPassantTwoBack) || !IsSquareOrNone(r.enPassantOneBack))
     return std::nullopt;
+  // An en-passant capture ends on the 6th or the 3rd rank, with the pawn taken beside it.
+  if (r.kind == EnPassantCapture && r.to / 8 != 2 && r.to / 8 != 5) return std::nullopt;
   return r;
 }

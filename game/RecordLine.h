@@ -19,5 +19,6 @@ std::string FormatRecordLine(const RecordLine& record);
 
 // Reads a record line; blanks, tabs and the line end around the fields do not matter.
 // Refuses anything that is not six well-formed fields with squares on the board, a piece
-// code or -1 for the capture and one of the kind letters.
+// code or -1 for the capture and one of the kind letters, and an en-passant capture that does
+// not end on the 6th or the 3rd rank.
 std::optional<RecordLine> ParseRecordLine(const std::string& line);

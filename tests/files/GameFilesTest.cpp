@@ -2,6 +2,7 @@
 // trip, damaged and missing files, the file commands, and the automatic saves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -175,6 +176,28 @@ TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
     EXPECT_EQ(before.DifferencesTo(GameView::Take()), "") << d.what;
     EXPECT_EQ(GameFileNames[0], InFolder("sound.chp")) << d.what;
   }
+}
+
+TEST_F(GameFilesTest, ALoadedSelectionHasOnlyLegalTargets) {
+  ASSERT_TRUE(SaveGameFiles(InFolder("picked.chp")));
+  // e2 selected, with e6 written in as its only target.
+  std::istringstream in(Read(InFolder("picked.chp")));
+  std::vector<std::string> numbers;
+  for (std::string n; in >> n;) numbers.push_back(n);
+  numbers[2] = "1";             // a piece is selected
+  numbers[3] = "5";             // pawn targets
+  numbers[4] = "52";            // on e2
+  numbers[5 + 64] = "20";       // first target slot: e6
+  std::string chp;
+  for (const std::string& n : numbers) chp += n + " ";
+  Write(InFolder("picked.chp"), chp);
+  ASSERT_TRUE(LoadGameFiles(InFolder("picked.chp")));
+  EXPECT_EQ(NumbHfStep, 1);
+  std::vector<int> listed;
+  for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
+    if (Array_Move_Figure[slot] != -1) listed.push_back(Array_Move_Figure[slot]);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<int>{36, 44}));
 }
 
 TEST_F(GameFilesTest, HandEditedLineEndsStillLoad) {

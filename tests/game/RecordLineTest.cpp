@@ -41,7 +41,7 @@ TEST(RecordLineTest, RefusesWhatNoHalfMoveCanBe) {
                            "52 36 -1 -1 -1 OO\n", "64 36 -1 -1 -1 O\n", "52 -1 -1 -1 -1 O\n",
                            "52 36 13 -1 -1 O\n", "52 36 0 -1 -1 O\n", "52 36 -1 -2 -1 O\n",
                            "52 36 -1 -1 64 O\n", "52 3x6 -1 -1 -1 O\n",
-                           "52 36 -1 -1 99999999999 O\n"})
+                           "52 36 -1 -1 99999999999 O\n", "60 63 2 -1 -1 V\n"})
     EXPECT_FALSE(ParseRecordLine(line)) << line;
 }
 
