@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QStyleFactory>
@@ -56,8 +57,13 @@ void Prepare(QApplication& app) {
     Prepared() = true;
     previousHandler = qInstallMessageHandler(FilterMessages);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Dialog units assume a font whose letters average 6 pixels across; Liberation Sans at 8 pt
+    // runs a little wider, so it is narrowed to that width and texts fit their controls.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const qreal average = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+    if (average > 6.0) font.setStretch(int(100.0 * 6.0 / average));
     app.setFont(font);
     app.setApplicationName(QStringLiteral("tavlorex"));
     app.setApplicationDisplayName(QStringLiteral("Tavlorex"));

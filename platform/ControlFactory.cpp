@@ -135,40 +135,19 @@ void SliderWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- Tab control ----------------------------------------------------------------------------
 
-void TabBarWidget::mousePressEvent(QMouseEvent* event) {
-    const int target = tabAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && target >= 0 && target != currentIndex() && core_.owner &&
-        !core_.owner->impl().NotifyTabChanging(core_.id))
-        return;
-    QTabBar::mousePressEvent(event);
-}
-
-void TabBarWidget::keyPressEvent(QKeyEvent* event) {
-    const bool moves = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
-    if (moves && core_.owner && !core_.owner->impl().NotifyTabChanging(core_.id)) return;
-    QTabBar::keyPressEvent(event);
-}
-
-void TabBarWidget::wheelEvent(QWheelEvent* event) { event->ignore(); }
-
 TabControlWidget::TabControlWidget(ControlCore& core, QWidget* parent) : QWidget(parent) {
     panel_ = new QFrame(this);
     static_cast<QFrame*>(panel_)->setFrameShape(QFrame::StyledPanel);
-    bar_ = new TabBarWidget(core, this);
-    bar_->setDrawBase(false);
-    bar_->setExpanding(false);
-    bar_->setElideMode(Qt::ElideNone);
-    bar_->setUsesScrollButtons(true);
-    QObject::connect(bar_, &QTabBar::currentChanged, this, [&core](int) {
-        if (!core.settingFromCode && core.owner) core.owner->impl().NotifyTabChange(core.id);
-    });
+    bar_ = new TabRows(core, this);
 }
 
-void TabControlWidget::resizeEvent(QResizeEvent*) {
-    const int h = bar_->sizeHint().height();
+void TabControlWidget::LayOut() {
+    const int h = bar_->heightFor(width());
     bar_->setGeometry(0, 0, width(), h);
     panel_->setGeometry(0, h - 1, width(), height() - h + 1);
 }
+
+void TabControlWidget::resizeEvent(QResizeEvent*) { LayOut(); }
 
 // ---- Up-down --------------------------------------------------------------------------------
 

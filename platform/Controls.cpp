@@ -494,16 +494,15 @@ void TreeView::Expand(TreeItem item, bool expanded) {
 // ---- TabControl -----------------------------------------------------------------------------
 
 namespace {
-QTabBar* BarOf(ControlCore* core) {
+detail::TabRows* BarOf(ControlCore* core) {
     auto* w = core ? dynamic_cast<detail::TabControlWidget*>(core->widget.data()) : nullptr;
     return w ? w->bar() : nullptr;
 }
 }  // namespace
 
 int TabControl::InsertItem(int index, const std::string& label, std::intptr_t data) {
-    QTabBar* bar = BarOf(core_);
+    detail::TabRows* bar = BarOf(core_);
     if (!bar) return -1;
-    FromCode guard(core_);
     if (index < 0 || index > bar->count()) index = bar->count();
     const int at = bar->insertTab(index, Q(label));
     core_->tabData.insert(core_->tabData.begin() + at, data);
@@ -511,31 +510,30 @@ int TabControl::InsertItem(int index, const std::string& label, std::intptr_t da
 }
 
 int TabControl::GetItemCount() const {
-    QTabBar* bar = BarOf(core_);
+    detail::TabRows* bar = BarOf(core_);
     return bar ? bar->count() : 0;
 }
 
 std::string TabControl::GetItemText(int index) const {
-    QTabBar* bar = BarOf(core_);
+    detail::TabRows* bar = BarOf(core_);
     if (!bar || !InRange(index, bar->count(), core_, "tab")) return {};
     return S(bar->tabText(index));
 }
 
 std::intptr_t TabControl::GetItemData(int index) const {
-    QTabBar* bar = BarOf(core_);
+    detail::TabRows* bar = BarOf(core_);
     if (!bar || !InRange(index, bar->count(), core_, "tab")) return 0;
     return core_->tabData[std::size_t(index)];
 }
 
 int TabControl::GetCurSel() const {
-    QTabBar* bar = BarOf(core_);
+    detail::TabRows* bar = BarOf(core_);
     return bar ? bar->currentIndex() : -1;
 }
 
 void TabControl::SetCurSel(int index) {
-    QTabBar* bar = BarOf(core_);
+    detail::TabRows* bar = BarOf(core_);
     if (!bar || !InRange(index, bar->count(), core_, "tab")) return;
-    FromCode guard(core_);
     bar->setCurrentIndex(index);
 }
 

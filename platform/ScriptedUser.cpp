@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <QSlider>
-#include <QTabBar>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -229,11 +228,9 @@ void DialogDriver::Select(int id, int index) {
         if (c->isEditable()) c->setEditText(c->itemText(index));
         core->owner->impl().NotifyCloseUp(id);   // the list closes after a choice
     } else if (auto* t = dynamic_cast<detail::TabControlWidget*>(w)) {
-        QTabBar* bar = t->bar();
+        detail::TabRows* bar = t->bar();
         if (index < 0 || index >= bar->count()) return detail::ReportScriptFailure("tab control " + std::to_string(id) + " has no tab " + std::to_string(index));
-        if (index == bar->currentIndex()) return;
-        if (!dialog_.impl().NotifyTabChanging(id)) return;
-        bar->setCurrentIndex(index);
+        bar->choose(index);   // asks, changes and reports, as a click does
     } else {
         detail::ReportScriptFailure("control " + std::to_string(id) + " has no items to select");
     }

@@ -6,13 +6,13 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyledItemDelegate>
-#include <QTabBar>
 #include <QWidget>
 
 #include <memory>
 
 #include "platform/detail/ControlCore.h"
 #include "platform/detail/DialogImpl.h"
+#include "platform/detail/TabRows.h"
 
 namespace ui::detail {
 
@@ -67,27 +67,17 @@ private:
     bool pressed_ = false;
 };
 
-// A tab bar that asks the dialog before the selection changes.
-class TabBarWidget : public QTabBar {
-public:
-    TabBarWidget(ControlCore& core, QWidget* parent) : QTabBar(parent), core_(core) {}
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-private:
-    ControlCore& core_;
-};
-
-// The tab control: its tab bar on top, a panel under it, the pages as its children.
+// The tab control: its rows of tabs on top, a panel under them, the pages as its children.
 class TabControlWidget : public QWidget {
 public:
     TabControlWidget(ControlCore& core, QWidget* parent);
-    TabBarWidget* bar() const { return bar_; }
+    TabRows* bar() const { return bar_; }
+    // Places the tab rows and the panel for the current size and number of rows.
+    void LayOut();
 protected:
     void resizeEvent(QResizeEvent* event) override;
 private:
-    TabBarWidget* bar_;
+    TabRows* bar_;
     QWidget* panel_;
 };
 
