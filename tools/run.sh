@@ -5,9 +5,5 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$(nproc)"
-if [ ! -x build/release/bin/tavlorex ]; then
-  echo "Everything is built; the program itself is not there yet."
-  exit 0
-fi
 cd build/release/data
 exec ../bin/tavlorex
