@@ -197,7 +197,7 @@ std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::Cont
         } else {
             b->setText(text);
         }
-        // In a window with a menu the menu's mnemonics come first, as on the other desktop.
+        // In a window with a menu the menu's mnemonics come first.
         if (dialog.tmpl && dialog.tmpl->menuId) b->setShortcut(QKeySequence());
         QObject::connect(b, &QPushButton::clicked, b, [d, id] { d->RouteCommand(id); });
         w = b;

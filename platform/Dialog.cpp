@@ -28,7 +28,7 @@ using detail::ControlCore;
 namespace {
 
 // The desktop's frame around a window is not ours to measure before it is shown, so outer
-// rectangles are taken with the frame of the other desktop: 3-pixel borders and a caption of 19.
+// rectangles are taken with a classic frame: 3-pixel borders and a caption of 19.
 constexpr int kFrameX = 3, kFrameY = 3, kCaption = 19;
 
 constexpr const char* kDialogProperty = "tavlorexDialog";

@@ -53,7 +53,7 @@ Answer ShowMessage(const std::string& text, const std::string& title, Buttons bu
     }
     box.setDefaultButton(answers.front().first);
     if (escape) box.setEscapeButton(escape);
-    // A Yes/No box cannot be closed without an answer, as on the other desktop.
+    // A Yes/No box cannot be closed without an answer.
     box.exec();
     for (const auto& [button, answer] : answers)
         if (box.clickedButton() == button) return answer;

@@ -24,7 +24,7 @@ namespace detail {
 std::unique_ptr<DrawContext> MakeDrawContext(QPainter& painter);
 QColor ToQColor(Colour c);
 Colour FromQColor(const QColor& c);
-// The Qt font for a font description (faces of the other desktop mapped to metric twins).
+// The Qt font for a font description (the classic faces mapped to their metric twins).
 QFont MakeQFont(const Font& font);
 }  // namespace detail
 

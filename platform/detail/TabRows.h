@@ -1,6 +1,6 @@
 #pragma once
 // Inside the platform layer: the tabs of a tab control, laid out in as many rows as their labels
-// need; the row of the selected tab lies next to the pages, as on the other desktop.
+// need; the row of the selected tab lies next to the pages.
 
 #include <QWidget>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "platform/Dialog.h"
@@ -275,6 +276,25 @@ TEST_F(Controls, DisabledControlsCannotBeUsed) {
     EXPECT_EQ(dlg.log, "");
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("disabled"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Key presses the desktop delivers to a control pass the dialog's key chain first.
+TEST_F(Controls, KeysDeliveredToAControlPassTheDialogFirst) {
+    QWidget* edit = dlg.impl().byId.at(kEdit)->widget;
+    edit->setFocus();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(edit, &up);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_TRUE(dlg.IsOpen());
+    EXPECT_NE(dlg.FocusedControlId(), kEdit);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(edit, &escape);
+    EXPECT_EQ(dlg.log, "delta-1;cancel;");
 }
 
 }  // namespace
