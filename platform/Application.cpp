@@ -30,12 +30,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        const bool press = event->type() == QEvent::KeyPress;
+        if ((!press && event->type() != QEvent::ShortcutOverride) || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
         Dialog::Impl* dialog = Dialog::Impl::OfWindow(widget);
         if (!dialog || !dialog->open) return false;
         const auto stroke = detail::StrokeOf(*static_cast<QKeyEvent*>(event));
         if (!stroke) return false;
+        if (!press) {
+            // An accelerator is claimed before the menu's mnemonics can take the key.
+            if (!dialog->IsAccelerator(*stroke)) return false;
+            event->accept();
+            return true;
+        }
         return dialog->HandleKey(*stroke, QApplication::focusWidget() ? QApplication::focusWidget() : widget);
     }
 };

@@ -247,6 +247,16 @@ ControlCore* Dialog::Impl::CoreOfWidget(const QWidget* w) {
     return core;
 }
 
+bool Dialog::Impl::IsAccelerator(KeyStroke stroke) {
+    Dialog& top = TopDialog();
+    const res::AcceleratorTable* table = top.impl().accelerators;
+    if (!table) return false;
+    top.PreTranslateKey(stroke);
+    for (const res::AcceleratorRow& row : table->rows)
+        if (row.key == stroke.key && row.modifiers == stroke.modifiers) return true;
+    return false;
+}
+
 bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
     Dialog& top = TopDialog();
     if (top.PreTranslateKey(stroke)) return true;

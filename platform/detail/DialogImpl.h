@@ -76,6 +76,8 @@ struct Dialog::Impl {
 
     // Keys: the whole chain a key press takes in this dialog; true when it was used.
     bool HandleKey(KeyStroke stroke, QWidget* focus);
+    // True when the key is one of the accelerators: it then comes before the menu's mnemonics.
+    bool IsAccelerator(KeyStroke stroke);
     Dialog& TopDialog();
     detail::ControlCore* CoreOfWidget(const QWidget* w);
     detail::ControlCore* Find(int id, res::ControlKind kind, const char* kindName, bool anyButton = false);
