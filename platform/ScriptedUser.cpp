@@ -281,6 +281,10 @@ void DialogDriver::Focus(int id) {
 
 void DialogDriver::Command(int id) { SendCommand(dialog_, id); }
 
+void DialogDriver::CloseBox() { CloseWindow(dialog_); }
+
+void DialogDriver::End(int code) { dialog_.EndDialog(code); }
+
 // ---- Templates of tests ----------------------------------------------------------------------
 
 namespace {

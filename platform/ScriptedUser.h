@@ -70,6 +70,10 @@ public:
     void Focus(int id);
     // Chooses a menu command.
     void Command(int id);
+    // Clicks the window's close box (the dialog's OnClose decides).
+    void CloseBox();
+    // Ends the dialog with `code` directly, as its own code would.
+    void End(int code);
 
 private:
     Dialog& dialog_;
