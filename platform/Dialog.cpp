@@ -371,7 +371,8 @@ void FocusFirstControl(Dialog::Impl& impl) {
 }
 }  // namespace
 
-int Dialog::RunModal() {
+// Builds the window on top of the open dialogs and runs OnInitDialog; returns its answer.
+bool Dialog::OpenTopLevel() {
     EnsureApplication();
     auto& open = OpenDialogs();
     impl_->isChild = false;
@@ -380,7 +381,12 @@ int Dialog::RunModal() {
     impl_->ended = false;
     impl_->endCode = -1;
     open.push_back(impl_.get());
-    const bool setFocus = OnInitDialog();
+    return OnInitDialog();
+}
+
+int Dialog::RunModal() {
+    const bool setFocus = OpenTopLevel();
+    auto& open = OpenDialogs();
     if (setFocus && !impl_->ended) FocusFirstControl(*impl_);
     if (!impl_->ended) {
         if (detail::ScriptActive()) {
@@ -400,15 +406,7 @@ int Dialog::RunModal() {
 }
 
 void Dialog::Create() {
-    EnsureApplication();
-    auto& open = OpenDialogs();
-    impl_->isChild = false;
-    impl_->Build(open.empty() ? nullptr : open.back()->window.data());
-    impl_->open = true;
-    impl_->ended = false;
-    impl_->endCode = -1;
-    open.push_back(impl_.get());
-    const bool setFocus = OnInitDialog();
+    const bool setFocus = OpenTopLevel();
     if (!impl_->ended) {
         impl_->window->show();
         if (setFocus) FocusFirstControl(*impl_);

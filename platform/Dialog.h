@@ -161,6 +161,8 @@ public:
     const Impl& impl() const { return *impl_; }
 
 private:
+    bool OpenTopLevel();
+
     std::unique_ptr<Impl> impl_;
 };
 
