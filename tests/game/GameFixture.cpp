@@ -20,8 +20,10 @@ void GameFixture::SetUp() {
   folder_ = std::filesystem::temp_directory_path() / name;
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
+  // Only the shipped data files: games a trial run saved there belong to nobody's test.
   for (const auto& entry : std::filesystem::directory_iterator(TAVLOREX_DATA_DIR))
-    std::filesystem::copy(entry.path(), folder_ / entry.path().filename());
+    if (entry.path().extension() == ".chs")
+      std::filesystem::copy(entry.path(), folder_ / entry.path().filename());
   previousFolder_ = std::filesystem::current_path();
   std::filesystem::current_path(folder_);
   window = std::make_unique<CChessDlg>();
