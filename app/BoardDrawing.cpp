@@ -57,12 +57,14 @@ void DrawCoordinates(ui::DrawContext& dc, const CChessDlg& dlg) {
 void DrawPieces(ui::DrawContext& dc) {
     for (int square = 0; square < 64; ++square) {
         const ui::Rect r = SquareRect(square);
-        dc.DrawIcon(r.left + kIconInset, r.top + kIconInset, (Chess_Board[square] + Opt[1]) & 0xFFFF);
+        dc.DrawIcon(r.left + kIconInset, r.top + kIconInset,
+                    (Chess_Board[square] + Opt[1]) & 0xFFFF);
     }
 }
 
 void UpdateGameCommands(CChessDlg& dlg) {
-    dlg.GetEdit(IDC_SIDE_TO_MOVE).SetText(res::String(How_Many_Steps % 2 == 0 ? IDS_WHITE_TO_MOVE : IDS_BLACK_TO_MOVE));
+    dlg.GetEdit(IDC_SIDE_TO_MOVE)
+        .SetText(res::String(How_Many_Steps % 2 == 0 ? IDS_WHITE_TO_MOVE : IDS_BLACK_TO_MOVE));
     const bool cancel = CancelSelectionAllowed(), takeBack = TakeBackAllowed();
     dlg.GetButton(IDC_CANCEL_SELECTION).Enable(cancel);
     dlg.EnableMenuItem(IDC_CANCEL_SELECTION, cancel);
@@ -90,10 +92,13 @@ void DrawFrames(ui::DrawContext& dc) {
 }  // namespace
 
 bool TakeBackAllowed() {
-    return How_Many_Steps > 0 && NumbHfStep == 0 && Opt[7] != 0 && (Opt[16] == 0 || HolidayToday == 1);
+    return How_Many_Steps > 0 && NumbHfStep == 0 && Opt[7] != 0 &&
+           (Opt[16] == 0 || HolidayToday == 1);
 }
 
-bool CancelSelectionAllowed() { return NumbHfStep == 1 && Opt[6] != 0 && (Opt[17] == 0 || HolidayToday == 1); }
+bool CancelSelectionAllowed() {
+    return NumbHfStep == 1 && Opt[6] != 0 && (Opt[17] == 0 || HolidayToday == 1);
+}
 
 void DrawBoard() {
     if (!MainDlg || !MainDlg->BoardSurface) return;

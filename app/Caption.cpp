@@ -13,8 +13,7 @@ std::string CaptionText() {
         if (Tournament.TournamentFinished == 1) return text + " (закончен)";
         return text + ". Белые - " + CurrentWhiteName() + ", черные - " + CurrentBlackName();
     }
-    case 2:
-        return std::string("Tavlorex - ") + " " + "обучающий режим";
+    case 2: return std::string("Tavlorex - ") + " " + "обучающий режим";
     default: {
         // The game's name: its first file name without extension and folder.
         std::string name = GameFileNames[0];
@@ -31,6 +30,7 @@ void UpdateCaption() {
     MainDlg->SetTitle(CaptionText());
     MainDlg->EnableMenuItem(ID_TOURNAMENT_TABLE, GameMode == 1);
     MainDlg->EnableMenuItem(ID_POSTPONE_TOURNAMENT, GameMode == 1);
-    for (int command : {ID_NEW_GAME, ID_LOAD_GAME, ID_PLAY_HUMAN, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT})
+    for (int command :
+         {ID_NEW_GAME, ID_LOAD_GAME, ID_PLAY_HUMAN, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT})
         MainDlg->EnableMenuItem(command, GameMode == 0);
 }

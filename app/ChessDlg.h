@@ -22,11 +22,11 @@ public:
     bool PreTranslateKey(ui::KeyStroke& key) override;
 
     // ---- Kept for the whole run (made by OnInitDialog, freed by ShutDown) -----------------
-    std::unique_ptr<ui::Surface> BoardSurface;   // 394 x 406, the board is drawn here whole
+    std::unique_ptr<ui::Surface> BoardSurface;  // 394 x 406, the board is drawn here whole
     ui::Pen WhitePen{0xFFFFFF, 1};
     ui::Pen BlackPen{0x000000, 1};
     ui::Font LabelFont;
-    ui::Rect LayoutRects[2];                     // game and tutorial layout, outer window rectangles
+    ui::Rect LayoutRects[2];  // game and tutorial layout, outer window rectangles
 
 private:
     // Routes the menu commands, buttons and sliders to their handlers (MainCommands.cpp).

@@ -7,9 +7,9 @@
 std::FILE* OpenDataFile(const std::string& path, const char* mode) {
     for (;;) {
         if (std::FILE* f = std::fopen(path.c_str(), mode)) return f;
-        const ui::Answer answer = ui::ShowMessage("Файл " + path + " не существует или занят другим приложением.",
-                                                  "Ошибка открытия файла", ui::Buttons::RetryCancel, ui::Icon::Error,
-                                                  MainWnd);
+        const ui::Answer answer = ui::ShowMessage(
+            "Файл " + path + " не существует или занят другим приложением.",
+            "Ошибка открытия файла", ui::Buttons::RetryCancel, ui::Icon::Error, MainWnd);
         if (answer != ui::AnswerRetry) ui::ExitProgramNow(1);
     }
 }

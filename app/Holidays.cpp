@@ -22,7 +22,7 @@ long ReadCount(std::FILE* in) {
         digits = true;
         if (count < 100000) count = count * 10 + (c - '0');
     }
-    if (!digits || (c != EOF && !std::isspace(c))) return 0;   // no count: nothing is sound
+    if (!digits || (c != EOF && !std::isspace(c))) return 0;  // no count: nothing is sound
     while (c != EOF && std::isspace(c)) c = std::fgetc(in);
     if (c != EOF) std::ungetc(c, in);
     return count;
@@ -43,10 +43,11 @@ std::vector<std::string> ReadHolidayEntries(std::FILE* in) {
                 break;
             }
             line += char(c);
-            if (int(line.size()) + 1 > kHolidayLineMax) return entries;   // overlong: the rest is not sound
+            if (int(line.size()) + 1 > kHolidayLineMax)
+                return entries;  // overlong: the rest is not sound
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!ended && line.empty()) break;   // the end of the file
+        if (!ended && line.empty()) break;  // the end of the file
         entries.push_back(line);
         if (!ended) break;
     }

@@ -8,21 +8,25 @@ void SetLayout(int layout) {
     if (!MainDlg) return;
     CChessDlg& dlg = *MainDlg;
     const bool tutorial = layout == TutorialLayout;
-    for (int id : {IDC_PREV_LESSON, IDC_NEXT_LESSON, IDC_PREV_DIAGRAM, IDC_NEXT_DIAGRAM, IDC_LEAVE_TUTORIAL,
-                   IDC_LESSON_SLIDER, IDC_DIAGRAM_SLIDER, IDC_LESSON_COUNTER, IDC_DIAGRAM_COUNTER})
+    for (int id :
+         {IDC_PREV_LESSON, IDC_NEXT_LESSON, IDC_PREV_DIAGRAM, IDC_NEXT_DIAGRAM, IDC_LEAVE_TUTORIAL,
+          IDC_LESSON_SLIDER, IDC_DIAGRAM_SLIDER, IDC_LESSON_COUNTER, IDC_DIAGRAM_COUNTER})
         dlg.GetControl(id).Show(tutorial);
     dlg.GetControl(IDC_LESSON_SLIDER).Enable(Opt[10] != 0);
     dlg.GetControl(IDC_DIAGRAM_SLIDER).Enable(Opt[24] != 0);
-    for (int id : {IDC_CANCEL_SELECTION, IDC_TAKE_BACK, IDC_RESIGN, IDC_DRAW, IDC_DECORATION, IDC_SIDE_TO_MOVE})
+    for (int id : {IDC_CANCEL_SELECTION, IDC_TAKE_BACK, IDC_RESIGN, IDC_DRAW, IDC_DECORATION,
+                   IDC_SIDE_TO_MOVE})
         dlg.GetControl(id).Show(!tutorial);
     dlg.GetControl(IDC_STATUS).Show(!tutorial && Computer != 0);
-    for (int command : {ID_NEW_GAME, ID_SAVE_GAME, ID_LOAD_GAME, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT, ID_TUTORIAL})
+    for (int command : {ID_NEW_GAME, ID_SAVE_GAME, ID_LOAD_GAME, ID_NEW_TOURNAMENT,
+                        ID_LOAD_TOURNAMENT, ID_TUTORIAL})
         dlg.EnableMenuItem(command, !tutorial);
 }
 
 void PlaceWindow(int layout) {
     if (!MainDlg) return;
-    const ui::Rect& r = MainDlg->LayoutRects[layout == TutorialLayout ? TutorialLayout : GameLayout];
+    const ui::Rect& r =
+        MainDlg->LayoutRects[layout == TutorialLayout ? TutorialLayout : GameLayout];
     MainDlg->MoveWindow(r.left, r.top, r.Width(), r.Height());
     MainDlg->CenterWindow();
 }

@@ -12,8 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The shipped data files by name, in a stable order.
-std::vector<fs::path> DataFileNames(const fs::path& shippedData)
-{
+std::vector<fs::path> DataFileNames(const fs::path& shippedData) {
     std::vector<fs::path> names;
     std::error_code ec;
     for (fs::directory_iterator it(shippedData, ec), end; !ec && it != end; it.increment(ec))
@@ -25,46 +24,38 @@ std::vector<fs::path> DataFileNames(const fs::path& shippedData)
 
 // Copies source to target unless target exists. The copy goes to a temporary name first, so that
 // an interrupted copy never leaves a half file that a later start would take as the user's own.
-void CopyIfMissing(const fs::path& source, const fs::path& target, std::error_code& ec)
-{
+void CopyIfMissing(const fs::path& source, const fs::path& target, std::error_code& ec) {
     std::error_code probe;
-    if (fs::exists(fs::symlink_status(target, probe)))
-        return;
+    if (fs::exists(fs::symlink_status(target, probe))) return;
     const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".part");
     std::error_code step;
     fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, step);
     if (!step)
-        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, step);
-    if (!step)
-        fs::rename(temporary, target, step);
+        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, step);
+    if (!step) fs::rename(temporary, target, step);
     if (step) {
         fs::remove(temporary, probe);
-        if (!ec)
-            ec = step;
+        if (!ec) ec = step;
     }
 }
 
-} // namespace
+}  // namespace
 
-bool HoldsDataFiles(const fs::path& folder, const fs::path& shippedData)
-{
+bool HoldsDataFiles(const fs::path& folder, const fs::path& shippedData) {
     std::error_code ec;
     for (const auto& name : DataFileNames(shippedData))
-        if (!fs::is_regular_file(folder / name, ec))
-            return false;
+        if (!fs::is_regular_file(folder / name, ec)) return false;
     return true;
 }
 
-fs::path ChooseWorkingFolder(const WorkingFolderPlaces& places, std::error_code& ec)
-{
+fs::path ChooseWorkingFolder(const WorkingFolderPlaces& places, std::error_code& ec) {
     ec.clear();
-    if (HoldsDataFiles(places.current, places.shippedData))
-        return places.current;
+    if (HoldsDataFiles(places.current, places.shippedData)) return places.current;
 
     fs::create_directories(places.personal, ec);
     if (ec || !fs::is_directory(places.personal, ec)) {
-        if (!ec)
-            ec = std::make_error_code(std::errc::not_a_directory);
+        if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
         return places.current;
     }
     for (const auto& name : DataFileNames(places.shippedData))
@@ -72,39 +63,33 @@ fs::path ChooseWorkingFolder(const WorkingFolderPlaces& places, std::error_code&
     return places.personal;
 }
 
-fs::path ShippedDataFolder(const fs::path& exeFolder)
-{
+fs::path ShippedDataFolder(const fs::path& exeFolder) {
     const fs::path installed = exeFolder.parent_path() / "share" / "tavlorex" / "data";
     std::error_code ec;
     return fs::is_directory(installed, ec) ? installed : exeFolder.parent_path() / "data";
 }
 
-fs::path PersonalWorkingFolder()
-{
+fs::path PersonalWorkingFolder() {
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') {
         const passwd* user = getpwuid(getuid());
         home = user != nullptr ? user->pw_dir : nullptr;
     }
-    if (home == nullptr || *home == '\0')
-        return {};
+    if (home == nullptr || *home == '\0') return {};
     return fs::path(home) / "Tavlorex";
 }
 
-bool EnterWorkingFolder()
-{
+bool EnterWorkingFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return false;
+    if (ec) return false;
     WorkingFolderPlaces places;
     places.current = fs::current_path(ec);
     places.shippedData = ShippedDataFolder(exe.parent_path());
     places.personal = PersonalWorkingFolder();
 
     const fs::path chosen = ChooseWorkingFolder(places, ec);
-    if (chosen == places.current)
-        return !ec;
+    if (chosen == places.current) return !ec;
     fs::current_path(chosen, ec);
     return !ec;
 }

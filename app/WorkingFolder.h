@@ -8,9 +8,9 @@
 #include <system_error>
 
 struct WorkingFolderPlaces {
-    std::filesystem::path current;     // the folder the program was started in
-    std::filesystem::path shippedData; // the data files installed with the program
-    std::filesystem::path personal;    // the user's own working folder
+    std::filesystem::path current;      // the folder the program was started in
+    std::filesystem::path shippedData;  // the data files installed with the program
+    std::filesystem::path personal;     // the user's own working folder
 };
 
 // True when folder holds every data file (every "*.chs" file) of shippedData.

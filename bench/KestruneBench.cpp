@@ -16,8 +16,8 @@
 namespace {
 
 struct BenchPosition {
-  const char* name;
-  const char* fen;
+    const char* name;
+    const char* fen;
 };
 
 constexpr BenchPosition positions[] = {
@@ -32,70 +32,73 @@ constexpr BenchPosition positions[] = {
 
 // Processor time of this thread: steadier than wall time on a busy machine.
 double CpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec + now.tv_nsec * 1e-9;
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
 struct Run {
-  double seconds;
-  int evaluations, score, move;
+    double seconds;
+    int evaluations, score, move;
 };
 
 Run Time(const BenchPosition& position, int depth, int (*search)(int)) {
-  tavlorex::test::SetUpPosition(position.fen);
-  Opt[18] = depth;
-  GDT = 64;
-  const int before = How_Positions;
-  const double start = CpuSeconds();
-  const int score = search(0);
-  return {CpuSeconds() - start, How_Positions - before, score, Determin};
+    tavlorex::test::SetUpPosition(position.fen);
+    Opt[18] = depth;
+    GDT = 64;
+    const int before = How_Positions;
+    const double start = CpuSeconds();
+    const int score = search(0);
+    return {CpuSeconds() - start, How_Positions - before, score, Determin};
 }
 
 std::set<int> DepthList(const char* text) {
-  std::set<int> depths;
-  for (const char* p = text; *p; ++p)
-    if (*p >= '0' && *p <= '9') depths.insert(*p - '0');
-  return depths;
+    std::set<int> depths;
+    for (const char* p = text; *p; ++p)
+        if (*p >= '0' && *p <= '9') depths.insert(*p - '0');
+    return depths;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool reference = false;
-  std::set<int> depths = {2, 3, 4}, referenceDepths = {2, 3, 4};
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--reference")) reference = true;
-    else if (!std::strcmp(argv[i], "--depths") && i + 1 < argc) depths = DepthList(argv[++i]);
-    else if (!std::strcmp(argv[i], "--reference-depths") && i + 1 < argc)
-      referenceDepths = DepthList(argv[++i]);
-    else {
-      std::fprintf(stderr, "usage: %s [--reference] [--depths 2,3,4] [--reference-depths 2,3]\n",
-                   argv[0]);
-      return 2;
+    bool reference = false;
+    std::set<int> depths = {2, 3, 4}, referenceDepths = {2, 3, 4};
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--reference"))
+            reference = true;
+        else if (!std::strcmp(argv[i], "--depths") && i + 1 < argc)
+            depths = DepthList(argv[++i]);
+        else if (!std::strcmp(argv[i], "--reference-depths") && i + 1 < argc)
+            referenceDepths = DepthList(argv[++i]);
+        else {
+            std::fprintf(stderr,
+                         "usage: %s [--reference] [--depths 2,3,4] [--reference-depths 2,3]\n",
+                         argv[0]);
+            return 2;
+        }
     }
-  }
-  std::printf("%-20s %5s %12s %12s %7s %6s %13s %12s %9s\n", "position", "depth", "fast ms",
-              "evaluations", "score", "move", "reference ms", "evaluations", "speed-up");
-  for (const BenchPosition& position : positions)
-    for (int depth : depths) {
-      Run fast = Time(position, depth, SuperIntellect);
-      for (int repeat = 0; repeat < 2 && fast.seconds < 1.0; ++repeat) {
-        const Run again = Time(position, depth, SuperIntellect);
-        if (again.seconds < fast.seconds) fast = again;
-      }
-      const std::string move = tavlorex::test::MoveName(fast.move);
-      std::printf("%-20s %5d %12.2f %12d %7d %6s", position.name, depth, fast.seconds * 1e3,
-                  fast.evaluations, fast.score, move.c_str());
-      if (reference && referenceDepths.count(depth)) {
-        const Run plain = Time(position, depth, kestrune::reference::SuperIntellect);
-        const bool same = plain.score == fast.score && plain.move == fast.move &&
-                          plain.evaluations == fast.evaluations;
-        std::printf(" %13.1f %12d %8.0fx%s", plain.seconds * 1e3, plain.evaluations,
-                    plain.seconds / fast.seconds, same ? "" : "  RESULTS DIFFER");
-      }
-      std::printf("\n");
-      std::fflush(stdout);
-    }
-  return 0;
+    std::printf("%-20s %5s %12s %12s %7s %6s %13s %12s %9s\n", "position", "depth", "fast ms",
+                "evaluations", "score", "move", "reference ms", "evaluations", "speed-up");
+    for (const BenchPosition& position : positions)
+        for (int depth : depths) {
+            Run fast = Time(position, depth, SuperIntellect);
+            for (int repeat = 0; repeat < 2 && fast.seconds < 1.0; ++repeat) {
+                const Run again = Time(position, depth, SuperIntellect);
+                if (again.seconds < fast.seconds) fast = again;
+            }
+            const std::string move = tavlorex::test::MoveName(fast.move);
+            std::printf("%-20s %5d %12.2f %12d %7d %6s", position.name, depth, fast.seconds * 1e3,
+                        fast.evaluations, fast.score, move.c_str());
+            if (reference && referenceDepths.count(depth)) {
+                const Run plain = Time(position, depth, kestrune::reference::SuperIntellect);
+                const bool same = plain.score == fast.score && plain.move == fast.move &&
+                                  plain.evaluations == fast.evaluations;
+                std::printf(" %13.1f %12d %8.0fx%s", plain.seconds * 1e3, plain.evaluations,
+                            plain.seconds / fast.seconds, same ? "" : "  RESULTS DIFFER");
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+    return 0;
 }

@@ -15,25 +15,21 @@
 namespace {
 
 // Reads "64" as 64 x 64 and "79x76" as 79 x 76; nothing for anything else.
-std::optional<QSize> parseSize(const QString& text)
-{
+std::optional<QSize> parseSize(const QString& text) {
     const QStringList parts = text.split('x');
-    if (parts.size() > 2)
-        return std::nullopt;
+    if (parts.size() > 2) return std::nullopt;
     bool widthOk = false;
     bool heightOk = false;
     const int width = parts.at(0).toInt(&widthOk);
     const int height = parts.size() == 2 ? parts.at(1).toInt(&heightOk) : width;
-    if (parts.size() == 1)
-        heightOk = widthOk;
+    if (parts.size() == 1) heightOk = widthOk;
     if (!widthOk || !heightOk || width <= 0 || height <= 0 || width > 1024 || height > 1024)
         return std::nullopt;
     return QSize(width, height);
 }
 
 // Renders the whole SVG into a transparent image of the given size and writes it as PNG.
-bool renderOne(QSvgRenderer& svg, QSize size, const QString& outPath)
-{
+bool renderOne(QSvgRenderer& svg, QSize size, const QString& outPath) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -46,10 +42,9 @@ bool renderOne(QSvgRenderer& svg, QSize size, const QString& outPath)
     return image.save(outPath, "PNG");
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Painting needs an application object; no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -68,7 +63,8 @@ int main(int argc, char** argv)
         const qsizetype eq = args.at(i).indexOf('=');
         const std::optional<QSize> size = eq > 0 ? parseSize(args.at(i).left(eq)) : std::nullopt;
         if (!size) {
-            std::fprintf(stderr, "bad argument %s, expected SIZE=OUT.png\n", qPrintable(args.at(i)));
+            std::fprintf(stderr, "bad argument %s, expected SIZE=OUT.png\n",
+                         qPrintable(args.at(i)));
             return 2;
         }
         const QString outPath = args.at(i).mid(eq + 1);

@@ -20,24 +20,24 @@ inline constexpr Bits notFileH = ~0x8080808080808080ULL;
 
 // Shifts a square set by `offset` squares (negative toward row 0).
 inline constexpr Bits shifted(Bits set, int offset) {
-  return offset > 0 ? set << offset : set >> -offset;
+    return offset > 0 ? set << offset : set >> -offset;
 }
 
 // The forward diagonals of all `pawns` of `colour` (White moves toward row 0).
 inline constexpr Bits pawnReach(Bits pawns, int colour) {
-  const int ahead = colour == 1 ? -8 : 8;
-  return (shifted(pawns, ahead - 1) & notFileH) | (shifted(pawns, ahead + 1) & notFileA);
+    const int ahead = colour == 1 ? -8 : 8;
+    return (shifted(pawns, ahead - 1) & notFileH) | (shifted(pawns, ahead + 1) & notFileA);
 }
 
 struct AttackTables {
-  Bits knight[64];
-  Bits king[64];
-  Bits pawn[2][64];  // [colour][square]: the two forward diagonals of a pawn of that colour
-  Bits ray[8][64];   // empty-board ray in each direction, the square itself excluded
-  Bits diagonals[64], lines[64];  // bishop and rook rays together
-  Bits between[64][64];  // squares strictly between two squares on one line, else empty
+    Bits knight[64];
+    Bits king[64];
+    Bits pawn[2][64];  // [colour][square]: the two forward diagonals of a pawn of that colour
+    Bits ray[8][64];   // empty-board ray in each direction, the square itself excluded
+    Bits diagonals[64], lines[64];  // bishop and rook rays together
+    Bits between[64][64];           // squares strictly between two squares on one line, else empty
 
-  AttackTables();
+    AttackTables();
 };
 
 extern const AttackTables attackTables;

@@ -8,99 +8,99 @@ namespace {
 
 // 5 per empty target, 1 per occupied one.
 inline int weigh(Bits targets, Bits occupied) {
-  return 4 * count(targets & ~occupied) + count(targets);
+    return 4 * count(targets & ~occupied) + count(targets);
 }
 
 }  // namespace
 
 int SideMoves::mobility(SearchTrace& trace, const Bits* attacks) {
 #if defined(__x86_64__)
-  static const bool popcnt = __builtin_cpu_supports("popcnt");
-  if (popcnt) return countMobilityWithPopcnt(trace, attacks);
+    static const bool popcnt = __builtin_cpu_supports("popcnt");
+    if (popcnt) return countMobilityWithPopcnt(trace, attacks);
 #endif
-  return countMobility(trace, attacks);
+    return countMobility(trace, attacks);
 }
 
 #if defined(__x86_64__)
 // The same code; inlined here, its counts become single instructions.
 int SideMoves::countMobilityWithPopcnt(SearchTrace& trace, const Bits* attacks) {
-  return countMobility(trace, attacks);
+    return countMobility(trace, attacks);
 }
 #endif
 
 __attribute__((always_inline)) inline int SideMoves::countMobility(SearchTrace& trace,
                                                                    const Bits* attacks) {
-  const Bits occupied = board_.occupied();
-  if (kingCount_ != 1) {
+    const Bits occupied = board_.occupied();
+    if (kingCount_ != 1) {
+        int total = 0;
+        for (Bits pieces = board_.side(side_); pieces; pieces &= pieces - 1) {
+            const int from = lowest(pieces);
+            total += weigh(legal(from, listed(from, trace)), occupied);
+        }
+        return total;
+    }
+    const Bits own = board_.side(side_);
+    const Bits empty = ~occupied;
+    const Bits mask = checkMask_;
     int total = 0;
-    for (Bits pieces = board_.side(side_); pieces; pieces &= pieces - 1) {
-      const int from = lowest(pieces);
-      total += weigh(legal(from, listed(from, trace)), occupied);
+
+    // Pawns that are free (not pinned, not offered the en-passant target) all at once; each set
+    // below belongs to distinct pawns, so counting targets counts per pawn.
+    Bits pawns = board_.pieces(side_, Pawn);
+    Bits special = pawns & (pinned_ | rules_.passOffer[side_]);
+    pawns &= ~special;
+    const int ahead = side_ == 1 ? -8 : 8;
+    const Bits fromStart = side_ == 1 ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
+    const Bits single = shifted(pawns, ahead) & empty;
+    const Bits twice = shifted(shifted(pawns & fromStart, ahead) & empty, ahead) & empty;
+    const Bits enemies = board_.side(enemy_);
+    const Bits towardA = shifted(pawns, ahead - 1) & notFileH & enemies;
+    const Bits towardH = shifted(pawns, ahead + 1) & notFileA & enemies;
+    total += 5 * (count(single & mask) + count(twice & mask)) + count(towardA & mask) +
+             count(towardH & mask);
+
+    for (Bits pieces = own & ~board_.kings(side_) & ~(board_.pieces(side_, Pawn) & ~special);
+         pieces; pieces &= pieces - 1) {
+        const int from = lowest(pieces);
+        if (pinned_ & bit(from) || (special & bit(from))) {
+            total += weigh(legal(from, listed(from, trace)), occupied);
+            continue;
+        }
+        total += weigh(attacks[from] & ~own & mask, occupied);
     }
+    total += weigh(legal(king_, listed(king_, trace)), occupied);
     return total;
-  }
-  const Bits own = board_.side(side_);
-  const Bits empty = ~occupied;
-  const Bits mask = checkMask_;
-  int total = 0;
-
-  // Pawns that are free (not pinned, not offered the en-passant target) all at once; each set
-  // below belongs to distinct pawns, so counting targets counts per pawn.
-  Bits pawns = board_.pieces(side_, Pawn);
-  Bits special = pawns & (pinned_ | rules_.passOffer[side_]);
-  pawns &= ~special;
-  const int ahead = side_ == 1 ? -8 : 8;
-  const Bits fromStart = side_ == 1 ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
-  const Bits single = shifted(pawns, ahead) & empty;
-  const Bits twice = shifted(shifted(pawns & fromStart, ahead) & empty, ahead) & empty;
-  const Bits enemies = board_.side(enemy_);
-  const Bits towardA = shifted(pawns, ahead - 1) & notFileH & enemies;
-  const Bits towardH = shifted(pawns, ahead + 1) & notFileA & enemies;
-  total += 5 * (count(single & mask) + count(twice & mask)) + count(towardA & mask) +
-           count(towardH & mask);
-
-  for (Bits pieces = own & ~board_.kings(side_) & ~(board_.pieces(side_, Pawn) & ~special); pieces;
-       pieces &= pieces - 1) {
-    const int from = lowest(pieces);
-    if (pinned_ & bit(from) || (special & bit(from))) {
-      total += weigh(legal(from, listed(from, trace)), occupied);
-      continue;
-    }
-    total += weigh(attacks[from] & ~own & mask, occupied);
-  }
-  total += weigh(legal(king_, listed(king_, trace)), occupied);
-  return total;
 }
 
 int Searcher::evaluate(int side) {
-  ++evaluations_;
-  // Every pawn's generator runs here, so one standing where the en-passant target is offered
-  // to it offers it.
-  if ((board_.pieces(0, Pawn) & rules_.passOffer[0]) |
-      (board_.pieces(1, Pawn) & rules_.passOffer[1]))
-    trace_.passOffered = true;
-  const int enemy = other(side);
-  // Each piece's reach serves its own mobility and the other side's legality test.
-  Bits attacks[64];
-  const Bits occupied = board_.occupied();
-  for (Bits p = board_.pieces(0, Knight) | board_.pieces(1, Knight); p; p &= p - 1)
-    attacks[lowest(p)] = attackTables.knight[lowest(p)];
-  for (Bits p = board_.pieces(0, Bishop) | board_.pieces(1, Bishop); p; p &= p - 1)
-    attacks[lowest(p)] = bishopAttacks(lowest(p), occupied);
-  for (Bits p = board_.pieces(0, Rook) | board_.pieces(1, Rook); p; p &= p - 1)
-    attacks[lowest(p)] = rookAttacks(lowest(p), occupied);
-  for (Bits p = board_.pieces(0, Queen) | board_.pieces(1, Queen); p; p &= p - 1)
-    attacks[lowest(p)] = bishopAttacks(lowest(p), occupied) | rookAttacks(lowest(p), occupied);
-  SideMoves mine(board_, rules_, side, attacks), theirs(board_, rules_, enemy, attacks);
-  return board_.placement(side) - board_.placement(enemy) + mine.mobility(trace_, attacks) -
-         theirs.mobility(trace_, attacks);
+    ++evaluations_;
+    // Every pawn's generator runs here, so one standing where the en-passant target is offered
+    // to it offers it.
+    if ((board_.pieces(0, Pawn) & rules_.passOffer[0]) |
+        (board_.pieces(1, Pawn) & rules_.passOffer[1]))
+        trace_.passOffered = true;
+    const int enemy = other(side);
+    // Each piece's reach serves its own mobility and the other side's legality test.
+    Bits attacks[64];
+    const Bits occupied = board_.occupied();
+    for (Bits p = board_.pieces(0, Knight) | board_.pieces(1, Knight); p; p &= p - 1)
+        attacks[lowest(p)] = attackTables.knight[lowest(p)];
+    for (Bits p = board_.pieces(0, Bishop) | board_.pieces(1, Bishop); p; p &= p - 1)
+        attacks[lowest(p)] = bishopAttacks(lowest(p), occupied);
+    for (Bits p = board_.pieces(0, Rook) | board_.pieces(1, Rook); p; p &= p - 1)
+        attacks[lowest(p)] = rookAttacks(lowest(p), occupied);
+    for (Bits p = board_.pieces(0, Queen) | board_.pieces(1, Queen); p; p &= p - 1)
+        attacks[lowest(p)] = bishopAttacks(lowest(p), occupied) | rookAttacks(lowest(p), occupied);
+    SideMoves mine(board_, rules_, side, attacks), theirs(board_, rules_, enemy, attacks);
+    return board_.placement(side) - board_.placement(enemy) + mine.mobility(trace_, attacks) -
+           theirs.mobility(trace_, attacks);
 }
 
 }  // namespace kestrune
 
 extern "C" int GetPositionRating(void) {
-  kestrune::Searcher searcher;
-  const int score = searcher.evaluate(BlackOrWhite);
-  searcher.publish();
-  return score;
+    kestrune::Searcher searcher;
+    const int score = searcher.evaluate(BlackOrWhite);
+    searcher.publish();
+    return score;
 }

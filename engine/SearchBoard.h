@@ -16,60 +16,60 @@ inline constexpr int other(int side) { return side == 1 ? 0 : 1; }
 // What stays fixed while one search runs: castling flags, the en-passant state of the real
 // position, and the placement values for this half-move number.
 struct SearchRules {
-  bool mayCastle[2][2];  // [side][0 short, 1 long]: king and rook flags still -1
-  int passTarget;        // Taking1 when it is a square, else -1
-  Bits passOffer[2];     // [colour]: squares from which a pawn of that colour is offered it
-  int placement[13][64];
+    bool mayCastle[2][2];  // [side][0 short, 1 long]: king and rook flags still -1
+    int passTarget;        // Taking1 when it is a square, else -1
+    Bits passOffer[2];     // [colour]: squares from which a pawn of that colour is offered it
+    int placement[13][64];
 
-  // From King_Flag, Rook_Flag, Taking1, AtakFields and How_Many_Steps.
-  static SearchRules fromEngineState();
+    // From King_Flag, Rook_Flag, Taking1, AtakFields and How_Many_Steps.
+    static SearchRules fromEngineState();
 };
 
 // A trial move, enough to take it back.
 struct Trial {
-  int from, to;
-  std::int8_t moved, captured;
-  int liftedSquare;  // the pawn taken en passant, or -1
-  std::int8_t liftedCode;
+    int from, to;
+    std::int8_t moved, captured;
+    int liftedSquare;  // the pawn taken en passant, or -1
+    std::int8_t liftedCode;
 };
 
 class SearchBoard {
- public:
-  // From Chess_Board; codes outside 1..12 count as empty squares.
-  explicit SearchBoard(const SearchRules& rules);
+public:
+    // From Chess_Board; codes outside 1..12 count as empty squares.
+    explicit SearchBoard(const SearchRules& rules);
 
-  int code(int square) const { return codes_[square]; }
-  Bits occupied() const { return colour_[0] | colour_[1]; }
-  Bits side(int colour) const { return colour_[colour]; }
-  Bits pieces(int colour, int kind) const { return colour_[colour] & kind_[kind]; }
-  Bits kings(int colour) const { return pieces(colour, King); }
-  // Sum of the placement values of that colour's pieces.
-  int placement(int colour) const { return placement_[colour]; }
+    int code(int square) const { return codes_[square]; }
+    Bits occupied() const { return colour_[0] | colour_[1]; }
+    Bits side(int colour) const { return colour_[colour]; }
+    Bits pieces(int colour, int kind) const { return colour_[colour] & kind_[kind]; }
+    Bits kings(int colour) const { return pieces(colour, King); }
+    // Sum of the placement values of that colour's pieces.
+    int placement(int colour) const { return placement_[colour]; }
 
-  // Pieces of `colour` other than kings that attack `square` with the board occupied as
-  // `occupied` (a pawn diagonally forward, whatever stands there).
-  Bits attackers(int square, int colour, Bits occupied) const;
-  // The first king of `side` (lowest square) is attacked by a non-king piece of the other side;
-  // false when that side has no king.
-  bool inCheck(int side) const;
+    // Pieces of `colour` other than kings that attack `square` with the board occupied as
+    // `occupied` (a pawn diagonally forward, whatever stands there).
+    Bits attackers(int square, int colour, Bits occupied) const;
+    // The first king of `side` (lowest square) is attacked by a non-king piece of the other side;
+    // false when that side has no king.
+    bool inCheck(int side) const;
 
-  // The square of the pawn an en-passant capture from -> to would take, or -1.
-  int passVictim(int from, int to) const;
-  Trial play(int from, int to);
-  void undo(const Trial& trial);
+    // The square of the pawn an en-passant capture from -> to would take, or -1.
+    int passVictim(int from, int to) const;
+    Trial play(int from, int to);
+    void undo(const Trial& trial);
 
-  // Board, square sets and placement sums agree (checked after every move in check builds).
-  bool consistent() const;
+    // Board, square sets and placement sums agree (checked after every move in check builds).
+    bool consistent() const;
 
- private:
-  void put(int square, int code);
-  void lift(int square);
+private:
+    void put(int square, int code);
+    void lift(int square);
 
-  const SearchRules& rules_;
-  std::int8_t codes_[64];
-  Bits colour_[2] = {0, 0};
-  Bits kind_[7] = {};
-  int placement_[2] = {0, 0};
+    const SearchRules& rules_;
+    std::int8_t codes_[64];
+    Bits colour_[2] = {0, 0};
+    Bits kind_[7] = {};
+    int placement_[2] = {0, 0};
 };
 
 }  // namespace kestrune

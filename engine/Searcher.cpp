@@ -7,11 +7,11 @@ namespace kestrune {
 Searcher::Searcher() : rules_(SearchRules::fromEngineState()), board_(rules_) {}
 
 void Searcher::publish() const {
-  How_Positions += evaluations_;
-  if (boundWritten_) GDT = lastBound_;
-  for (int i = 0; i < 4; ++i)
-    if (trace_.castleOffered[i]) Castle[i] = 1;
-  if (trace_.passOffered) Taking2 = Taking1;
+    How_Positions += evaluations_;
+    if (boundWritten_) GDT = lastBound_;
+    for (int i = 0; i < 4; ++i)
+        if (trace_.castleOffered[i]) Castle[i] = 1;
+    if (trace_.passOffered) Taking2 = Taking1;
 }
 
 }  // namespace kestrune

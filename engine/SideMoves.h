@@ -8,15 +8,15 @@ namespace kestrune {
 
 // What the engine's generators leave behind while a search runs, beyond its result.
 struct SearchTrace {
-  bool passOffered = false;        // a pawn generator offered the en-passant target
-  bool castleOffered[4] = {};      // indices as in Castle
+    bool passOffered = false;    // a pawn generator offered the en-passant target
+    bool castleOffered[4] = {};  // indices as in Castle
 };
 
 // Result of the engine's check test after a trial move.
 struct TrialCheck {
-  bool leavesCheck;
-  // The test reached (ran the generator of) an enemy pawn that is offered the en-passant target.
-  bool reachedPassPawn;
+    bool leavesCheck;
+    // The test reached (ran the generator of) an enemy pawn that is offered the en-passant target.
+    bool reachedPassPawn;
 };
 
 // Squares the piece (not a king) on `square` attacks: a pawn its forward diagonals, the others
@@ -24,49 +24,50 @@ struct TrialCheck {
 Bits pieceAttacks(const SearchBoard& board, int square);
 
 class SideMoves {
- public:
-  // Prepares the legality test of `side` in the board's current position; the position must be
-  // the same whenever the other members are called. `attacks`, when given, holds pieceAttacks
-  // for every square with a knight, bishop, rook or queen.
-  SideMoves(SearchBoard& board, const SearchRules& rules, int side, const Bits* attacks = nullptr);
+public:
+    // Prepares the legality test of `side` in the board's current position; the position must be
+    // the same whenever the other members are called. `attacks`, when given, holds pieceAttacks
+    // for every square with a knight, bishop, rook or queen.
+    SideMoves(SearchBoard& board, const SearchRules& rules, int side,
+              const Bits* attacks = nullptr);
 
-  // Targets of the piece of `side` on `from` as its generator lists them (for a king: steps
-  // away from the other king, castling by the flags); records the castlings it offers.
-  Bits listed(int from, SearchTrace& trace);
-  // Those of `listed` after which the side's king is not attacked.
-  Bits legal(int from, Bits listed);
-  // The check test of one trial move, played out on the board.
-  TrialCheck trialCheck(int from, int to);
-  // Sum over the side's pieces of 5 per legal target that is empty and 1 per occupied one;
-  // `attacks` as for the constructor, required here.
-  int mobility(SearchTrace& trace, const Bits* attacks);
+    // Targets of the piece of `side` on `from` as its generator lists them (for a king: steps
+    // away from the other king, castling by the flags); records the castlings it offers.
+    Bits listed(int from, SearchTrace& trace);
+    // Those of `listed` after which the side's king is not attacked.
+    Bits legal(int from, Bits listed);
+    // The check test of one trial move, played out on the board.
+    TrialCheck trialCheck(int from, int to);
+    // Sum over the side's pieces of 5 per legal target that is empty and 1 per occupied one;
+    // `attacks` as for the constructor, required here.
+    int mobility(SearchTrace& trace, const Bits* attacks);
 
- private:
-  Bits castlingTargets(SearchTrace& trace);
-  int countMobility(SearchTrace& trace, const Bits* attacks);
+private:
+    Bits castlingTargets(SearchTrace& trace);
+    int countMobility(SearchTrace& trace, const Bits* attacks);
 #if defined(__x86_64__)
-  __attribute__((target("popcnt"))) int countMobilityWithPopcnt(SearchTrace& trace,
-                                                                const Bits* attacks);
+    __attribute__((target("popcnt"))) int countMobilityWithPopcnt(SearchTrace& trace,
+                                                                  const Bits* attacks);
 #endif
 
-  SearchBoard& board_;
-  const SearchRules& rules_;
-  int side_, enemy_;
-  int kingCount_, king_;
-  Bits checkMask_ = ~Bits{0};
-  Bits pinned_ = 0;
-  int pins_ = 0;
-  int pinSquare_[8];
-  Bits pinLine_[8];
-  Bits nearEnemyKing_ = 0;
-  // Squares the other side's pieces (kings aside) attack: as the king generator's attacked-square
-  // list has them (a pawn both diagonals, others not their own pieces), and every square a king
-  // of this side could not stand on with itself lifted off the board.
-  Bits fight_ = 0;
-  Bits kingDanger_ = 0;
-  bool castlingKnown_ = false;
-  Bits castling_ = 0;
-  int castleIndex_[2] = {-1, -1};
+    SearchBoard& board_;
+    const SearchRules& rules_;
+    int side_, enemy_;
+    int kingCount_, king_;
+    Bits checkMask_ = ~Bits{0};
+    Bits pinned_ = 0;
+    int pins_ = 0;
+    int pinSquare_[8];
+    Bits pinLine_[8];
+    Bits nearEnemyKing_ = 0;
+    // Squares the other side's pieces (kings aside) attack: as the king generator's attacked-square
+    // list has them (a pawn both diagonals, others not their own pieces), and every square a king
+    // of this side could not stand on with itself lifted off the board.
+    Bits fight_ = 0;
+    Bits kingDanger_ = 0;
+    bool castlingKnown_ = false;
+    Bits castling_ = 0;
+    int castleIndex_[2] = {-1, -1};
 };
 
 }  // namespace kestrune

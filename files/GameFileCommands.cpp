@@ -17,37 +17,38 @@
 namespace {
 
 ui::FileDialogOptions GameFileDialog() {
-  ui::FileDialogOptions options;
-  options.filter = res::String(IDS_GAME_FILTER);
-  options.defaultExtension = ".chp";
-  options.initialName = GameFileNames[0];
-  return options;
+    ui::FileDialogOptions options;
+    options.filter = res::String(IDS_GAME_FILTER);
+    options.defaultExtension = ".chp";
+    options.initialName = GameFileNames[0];
+    return options;
 }
 
 // A save over this path replaces a game: the file itself, or the position file of its name.
 bool HoldsAGame(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error) ||
-         std::filesystem::exists(GameBaseName(path) + kGameFileExtensions[0], error);
+    std::error_code error;
+    return std::filesystem::exists(path, error) ||
+           std::filesystem::exists(GameBaseName(path) + kGameFileExtensions[0], error);
 }
 
 }  // namespace
 
 bool SaveGameCommand() {
-  for (;;) {
-    const std::optional<std::string> path = ui::ChooseFileToSave(GameFileDialog());
-    if (!path) return false;
-    if (Opt[AskOverwriteGame] != 0 && HoldsAGame(*path)) {
-      const ui::Answer answer = ui::ShowMessage("Партия с таким именем уже существует. Перезаписать?",
-                                                "Внимание", ui::Buttons::YesNoCancel, ui::Icon::Question,
-                                                MainWnd);
-      if (answer == ui::AnswerNo) continue;
-      if (answer != ui::AnswerYes) return false;
+    for (;;) {
+        const std::optional<std::string> path = ui::ChooseFileToSave(GameFileDialog());
+        if (!path) return false;
+        if (Opt[AskOverwriteGame] != 0 && HoldsAGame(*path)) {
+            const ui::Answer answer =
+                ui::ShowMessage("Партия с таким именем уже существует. Перезаписать?", "Внимание",
+                                ui::Buttons::YesNoCancel, ui::Icon::Question, MainWnd);
+            if (answer == ui::AnswerNo) continue;
+            if (answer != ui::AnswerYes) return false;
+        }
+        return SaveGameFiles(*path);
     }
-    return SaveGameFiles(*path);
-  }
 }
 
 void LoadGameDialog() {
-  if (const std::optional<std::string> path = ui::ChooseFileToOpen(GameFileDialog())) LoadGameFiles(*path);
+    if (const std::optional<std::string> path = ui::ChooseFileToOpen(GameFileDialog()))
+        LoadGameFiles(*path);
 }

@@ -26,116 +26,118 @@ namespace {
 constexpr std::size_t kLargestGameFile = 1 << 20;
 
 void Notice(const std::string& text) {
-  ui::ShowMessage(text, "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
+    ui::ShowMessage(text, "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
 }
 
 // The whole file (through OpenDataFile: Retry or Cancel while it cannot be opened), or nothing
 // when it is larger than any saved game.
 std::optional<std::string> ReadWhole(const std::string& path) {
-  std::FILE* file = OpenDataFile(path, "r");
-  std::string text;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-    text.append(buffer, got);
-    if (text.size() > kLargestGameFile) break;
-  }
-  std::fclose(file);
-  if (text.size() > kLargestGameFile) return std::nullopt;
-  return text;
+    std::FILE* file = OpenDataFile(path, "r");
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        text.append(buffer, got);
+        if (text.size() > kLargestGameFile) break;
+    }
+    std::fclose(file);
+    if (text.size() > kLargestGameFile) return std::nullopt;
+    return text;
 }
 
 // Lines without their line feeds (and a carriage return before one); a last line without a line
 // feed counts.
 std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
 }
 
 struct LoadedGame {
-  SavedPosition position;
-  std::vector<std::string> records;
-  std::vector<std::string> notation;
+    SavedPosition position;
+    std::vector<std::string> records;
+    std::vector<std::string> notation;
 };
 
 // Reads and checks all three files; says why and gives nothing when the game cannot be loaded.
 std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (!fs::exists(names[1], error) || !fs::exists(names[2], error)) {
-    Notice("Отсутствуют файлы нотаций.Загрузка игры невозможна");
-    return std::nullopt;
-  }
-  const std::optional<std::string> positionText = ReadWhole(names[0]);
-  const std::optional<int> count = positionText ? ReadHalfMoveCount(*positionText) : std::nullopt;
-  if (!count) {
-    Notice("Отсутствуют файлы нотаций.Загрузка игры невозможна");
-    return std::nullopt;
-  }
-  if (*count > Opt[MaxHalfMoves] || *count > static_cast<int>(StepRecords.size())) {
-    Notice("Число ходов в загружаемой партии больше установленного в настройках.");
-    return std::nullopt;
-  }
-  auto damaged = [](const std::string& name) {
-    Notice("Файл " + name + " повреждён. Загрузка игры невозможна.");
-    return std::nullopt;
-  };
-  LoadedGame game;
-  const std::optional<SavedPosition> position = ParsePositionFile(*positionText);
-  if (!position) return damaged(names[0]);
-  game.position = *position;
-  const int steps = position->howManySteps;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::exists(names[1], error) || !fs::exists(names[2], error)) {
+        Notice("Отсутствуют файлы нотаций.Загрузка игры невозможна");
+        return std::nullopt;
+    }
+    const std::optional<std::string> positionText = ReadWhole(names[0]);
+    const std::optional<int> count = positionText ? ReadHalfMoveCount(*positionText) : std::nullopt;
+    if (!count) {
+        Notice("Отсутствуют файлы нотаций.Загрузка игры невозможна");
+        return std::nullopt;
+    }
+    if (*count > Opt[MaxHalfMoves] || *count > static_cast<int>(StepRecords.size())) {
+        Notice("Число ходов в загружаемой партии больше установленного в настройках.");
+        return std::nullopt;
+    }
+    auto damaged = [](const std::string& name) {
+        Notice("Файл " + name + " повреждён. Загрузка игры невозможна.");
+        return std::nullopt;
+    };
+    LoadedGame game;
+    const std::optional<SavedPosition> position = ParsePositionFile(*positionText);
+    if (!position) return damaged(names[0]);
+    game.position = *position;
+    const int steps = position->howManySteps;
 
-  const std::optional<std::string> recordText = ReadWhole(names[1]);
-  const std::vector<std::string> recordLines = recordText ? Lines(*recordText) : std::vector<std::string>();
-  if (static_cast<int>(recordLines.size()) < steps) return damaged(names[1]);
-  for (int i = 0; i < steps; ++i) {
-    const std::optional<RecordLine> record = ParseRecordLine(recordLines[i]);
-    if (!record) return damaged(names[1]);
-    game.records.push_back(FormatRecordLine(*record));
-  }
+    const std::optional<std::string> recordText = ReadWhole(names[1]);
+    const std::vector<std::string> recordLines =
+        recordText ? Lines(*recordText) : std::vector<std::string>();
+    if (static_cast<int>(recordLines.size()) < steps) return damaged(names[1]);
+    for (int i = 0; i < steps; ++i) {
+        const std::optional<RecordLine> record = ParseRecordLine(recordLines[i]);
+        if (!record) return damaged(names[1]);
+        game.records.push_back(FormatRecordLine(*record));
+    }
 
-  const std::optional<std::string> notationText = ReadWhole(names[2]);
-  const std::vector<std::string> notationLines = notationText ? Lines(*notationText) : std::vector<std::string>();
-  const int entries = (steps + 1) / 2;
-  if (static_cast<int>(notationLines.size()) < entries) return damaged(names[2]);
-  for (int i = 0; i < entries; ++i) game.notation.push_back(cp1251::ToUtf8(notationLines[i]));
-  return game;
+    const std::optional<std::string> notationText = ReadWhole(names[2]);
+    const std::vector<std::string> notationLines =
+        notationText ? Lines(*notationText) : std::vector<std::string>();
+    const int entries = (steps + 1) / 2;
+    if (static_cast<int>(notationLines.size()) < entries) return damaged(names[2]);
+    for (int i = 0; i < entries; ++i) game.notation.push_back(cp1251::ToUtf8(notationLines[i]));
+    return game;
 }
 
 void Apply(const LoadedGame& game, const std::array<std::string, 3>& names) {
-  ApplyPosition(game.position);
-  // A selected piece comes back with its legal targets, whatever a hand-edited file lists.
-  if (NumbHfStep == 1) {
-    ClearOurArray();
-    if (InitOurArray(CheckCorrect(START), START) == 0) NumbHfStep = 0;
-  }
-  for (std::size_t i = 0; i < game.records.size(); ++i) StepRecords[i] = game.records[i];
-  MoveListClear();
-  for (const std::string& entry : game.notation) MoveListAdd(entry);
-  GameFileNames = names;
-  SavedSteps = How_Many_Steps;
+    ApplyPosition(game.position);
+    // A selected piece comes back with its legal targets, whatever a hand-edited file lists.
+    if (NumbHfStep == 1) {
+        ClearOurArray();
+        if (InitOurArray(CheckCorrect(START), START) == 0) NumbHfStep = 0;
+    }
+    for (std::size_t i = 0; i < game.records.size(); ++i) StepRecords[i] = game.records[i];
+    MoveListClear();
+    for (const std::string& entry : game.notation) MoveListAdd(entry);
+    GameFileNames = names;
+    SavedSteps = How_Many_Steps;
 }
 
 }  // namespace
 
 bool LoadGameFiles(const std::string& path) {
-  const std::string base = GameBaseName(path);
-  std::array<std::string, 3> names;
-  for (int i = 0; i < 3; ++i) names[i] = base + kGameFileExtensions[i];
-  const std::optional<LoadedGame> game = ReadGame(names);
-  if (game) Apply(*game, names);
-  DrawBoard();
-  CheckGameEnd();
-  return game.has_value();
+    const std::string base = GameBaseName(path);
+    std::array<std::string, 3> names;
+    for (int i = 0; i < 3; ++i) names[i] = base + kGameFileExtensions[i];
+    const std::optional<LoadedGame> game = ReadGame(names);
+    if (game) Apply(*game, names);
+    DrawBoard();
+    CheckGameEnd();
+    return game.has_value();
 }
 
 bool LoadGameUnderItsName() { return LoadGameFiles(GameFileNames[0]); }

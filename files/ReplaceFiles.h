@@ -4,8 +4,8 @@
 #include <vector>
 
 struct FileContent {
-  std::string path;
-  std::string bytes;
+    std::string path;
+    std::string bytes;
 };
 
 // Writes every file to a temporary file in its own folder and only when all of them are

@@ -19,37 +19,39 @@ namespace {
 // The three files' contents: the position, the record line of every half-move, and one
 // notation line (in code page 1251) per full move.
 std::vector<FileContent> GameFiles(const std::array<std::string, 3>& names) {
-  std::string records, notation;
-  const int steps = std::min<int>(How_Many_Steps, static_cast<int>(StepRecords.size()));
-  for (int i = 0; i < steps; ++i) {
-    if (i % 2 == 0) notation += cp1251::FromUtf8(MoveListEntry(i / 2)) + "\n";
-    records += StepRecords[i];
-  }
-  // The position file goes last: its half-move count says how much of the others a load reads.
-  return {{names[1], records}, {names[2], notation}, {names[0], FormatPositionFile(CapturePosition())}};
+    std::string records, notation;
+    const int steps = std::min<int>(How_Many_Steps, static_cast<int>(StepRecords.size()));
+    for (int i = 0; i < steps; ++i) {
+        if (i % 2 == 0) notation += cp1251::FromUtf8(MoveListEntry(i / 2)) + "\n";
+        records += StepRecords[i];
+    }
+    // The position file goes last: its half-move count says how much of the others a load reads.
+    return {{names[1], records},
+            {names[2], notation},
+            {names[0], FormatPositionFile(CapturePosition())}};
 }
 
 }  // namespace
 
 bool SaveGameFiles(const std::string& path) {
-  const std::string base = GameBaseName(path);
-  std::array<std::string, 3> names;
-  for (int i = 0; i < 3; ++i) names[i] = base + kGameFileExtensions[i];
-  const std::vector<FileContent> files = GameFiles(names);
-  for (std::string failed; !ReplaceFiles(files, failed);) {
-    const ui::Answer answer =
-        ui::ShowMessage("Файл " + failed + " не удается записать.", "Ошибка открытия файла",
-                        ui::Buttons::RetryCancel, ui::Icon::Error, MainWnd);
-    if (answer != ui::AnswerRetry) {
-      ui::ShowMessage("Позиция не сохранена: прежние файлы партии остались без изменений.", "Внимание!",
-                      ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
-      return false;
+    const std::string base = GameBaseName(path);
+    std::array<std::string, 3> names;
+    for (int i = 0; i < 3; ++i) names[i] = base + kGameFileExtensions[i];
+    const std::vector<FileContent> files = GameFiles(names);
+    for (std::string failed; !ReplaceFiles(files, failed);) {
+        const ui::Answer answer =
+            ui::ShowMessage("Файл " + failed + " не удается записать.", "Ошибка открытия файла",
+                            ui::Buttons::RetryCancel, ui::Icon::Error, MainWnd);
+        if (answer != ui::AnswerRetry) {
+            ui::ShowMessage("Позиция не сохранена: прежние файлы партии остались без изменений.",
+                            "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
+            return false;
+        }
     }
-  }
-  GameFileNames = names;
-  SavedSteps = How_Many_Steps;
-  if (MainDlg) UpdateCaption();
-  return true;
+    GameFileNames = names;
+    SavedSteps = How_Many_Steps;
+    if (MainDlg) UpdateCaption();
+    return true;
 }
 
 bool SaveGameUnderItsName() { return SaveGameFiles(GameFileNames[0]); }

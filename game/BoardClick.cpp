@@ -14,35 +14,37 @@
 namespace {
 
 bool IsTarget(int square) {
-  for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
-    if (Array_Move_Figure[slot] == square) return true;
-  return false;
+    for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
+        if (Array_Move_Figure[slot] == square) return true;
+    return false;
 }
 
 void SelectPiece(int square) {
-  START = square;
-  const PieceGenerator generator = CheckCorrect(START);
-  if (!generator) return;
-  ClearOurArray();
-  if (InitOurArray(generator, START) == 0) return;
-  bool anyTarget = false;
-  for (int slot = 0; slot < How_Many_Checking_Fields; ++slot) anyTarget |= Array_Move_Figure[slot] != -1;
-  if (!anyTarget) return;
-  NumbHfStep = 1;
-  DrawBoard();
+    START = square;
+    const PieceGenerator generator = CheckCorrect(START);
+    if (!generator) return;
+    ClearOurArray();
+    if (InitOurArray(generator, START) == 0) return;
+    bool anyTarget = false;
+    for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
+        anyTarget |= Array_Move_Figure[slot] != -1;
+    if (!anyTarget) return;
+    NumbHfStep = 1;
+    DrawBoard();
 }
 
 void MakePlayersMove(int square) {
-  FINISH = square;
-  if (!IsTarget(FINISH)) return;
-  ExecuteMove(START, FINISH);
-  BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
-  NumbHfStep = 0;
-  ClearOurArray();
-  DrawBoard();
-  const int interval = Opt[AutosaveInterval];
-  if (Opt[AutosaveGame] != 0 && interval > 0 && How_Many_Steps % interval == 0) SaveGameUnderItsName();
-  CheckGameEnd();
+    FINISH = square;
+    if (!IsTarget(FINISH)) return;
+    ExecuteMove(START, FINISH);
+    BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
+    NumbHfStep = 0;
+    ClearOurArray();
+    DrawBoard();
+    const int interval = Opt[AutosaveInterval];
+    if (Opt[AutosaveGame] != 0 && interval > 0 && How_Many_Steps % interval == 0)
+        SaveGameUnderItsName();
+    CheckGameEnd();
 }
 
 bool ComputersTurn() { return Computer != 0 && BlackOrWhite == BW; }
@@ -50,27 +52,28 @@ bool ComputersTurn() { return Computer != 0 && BlackOrWhite == BW; }
 }  // namespace
 
 int BoardSquareAt(int x, int y) {
-  if (x < 46 || x > 364 || y < 46 || y > 364) return -1;
-  return (y - 45) / 40 * 8 + (x - 45) / 40;
+    if (x < 46 || x > 364 || y < 46 || y > 364) return -1;
+    return (y - 45) / 40 * 8 + (x - 45) / 40;
 }
 
 void BoardClick(int x, int y) {
-  // A limit lowered in the settings below the half-moves made counts as reached: there is no
-  // record line for another half-move.
-  if (How_Many_Steps >= Opt[MaxHalfMoves]) {
-    ui::ShowMessage(
-        "Вы произвели максимально возможное число ходов.  \nДля увеличения продолжительности игры "
-        "измените  \nсоответствующую опцию в настройках.",
-        "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
-    return;
-  }
-  const int square = BoardSquareAt(x, y);
-  if (!ComputersTurn() && GameMode < 2 && square != -1) {
-    if (NumbHfStep == 0)
-      SelectPiece(square);
-    else
-      MakePlayersMove(square);
-  }
-  if (ComputersTurn() && GameMode < 2 && How_Many_Steps < Opt[MaxHalfMoves] && Check != 2 && Check != 3)
-    MakeComputerMove();
+    // A limit lowered in the settings below the half-moves made counts as reached: there is no
+    // record line for another half-move.
+    if (How_Many_Steps >= Opt[MaxHalfMoves]) {
+        ui::ShowMessage("Вы произвели максимально возможное число ходов.  \nДля увеличения "
+                        "продолжительности игры "
+                        "измените  \nсоответствующую опцию в настройках.",
+                        "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
+        return;
+    }
+    const int square = BoardSquareAt(x, y);
+    if (!ComputersTurn() && GameMode < 2 && square != -1) {
+        if (NumbHfStep == 0)
+            SelectPiece(square);
+        else
+            MakePlayersMove(square);
+    }
+    if (ComputersTurn() && GameMode < 2 && How_Many_Steps < Opt[MaxHalfMoves] && Check != 2 &&
+        Check != 3)
+        MakeComputerMove();
 }

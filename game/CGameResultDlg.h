@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 
 class CGameResultDlg : public ui::Dialog {
- public:
-  CGameResultDlg();
-  bool OnInitDialog() override;
+public:
+    CGameResultDlg();
+    bool OnInitDialog() override;
 };

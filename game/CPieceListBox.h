@@ -5,18 +5,18 @@
 #include "platform/Dialog.h"
 
 class CPieceListBox {
- public:
-  static constexpr int kItemSize = 42;
+public:
+    static constexpr int kItemSize = 42;
 
-  // Sets up list box `id` of the dialog and paints its items from now on.
-  CPieceListBox(ui::Dialog& dialog, int id);
+    // Sets up list box `id` of the dialog and paints its items from now on.
+    CPieceListBox(ui::Dialog& dialog, int id);
 
-  void AddPiece(int iconId);
-  ui::ListBox List() const { return dialog_.GetListBox(id_); }
+    void AddPiece(int iconId);
+    ui::ListBox List() const { return dialog_.GetListBox(id_); }
 
-  static void DrawItem(const ui::DrawItem& item);
+    static void DrawItem(const ui::DrawItem& item);
 
- private:
-  ui::Dialog& dialog_;
-  int id_;
+private:
+    ui::Dialog& dialog_;
+    int id_;
 };

@@ -5,18 +5,18 @@
 #include "platform/Dialog.h"
 
 class CPromotionDlg : public ui::Dialog {
- public:
-  // side: the mover, 1 White, 0 Black.
-  explicit CPromotionDlg(int side);
-  bool OnInitDialog() override;
+public:
+    // side: the mover, 1 White, 0 Black.
+    explicit CPromotionDlg(int side);
+    bool OnInitDialog() override;
 
- private:
-  void OnSelectionChange();
-  // The setting that holds the mover's default piece.
-  int DefaultPiece() const;
+private:
+    void OnSelectionChange();
+    // The setting that holds the mover's default piece.
+    int DefaultPiece() const;
 
-  int side_;
-  CPieceListBox pieces_;
+    int side_;
+    CPieceListBox pieces_;
 };
 
 // Asks the player of `side` for the promotion piece; the answer is in PromotionChoice.

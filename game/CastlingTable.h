@@ -3,7 +3,7 @@
 // back a half-move. Index k follows the engine's Castle entries, index j its Rook_Flag entries.
 
 struct CastlingSquares {
-  int kingFrom, kingTo, rookFrom, rookTo, rookCode, kind;
+    int kingFrom, kingTo, rookFrom, rookTo, rookCode, kind;
 };
 
 inline constexpr CastlingSquares kCastlings[4] = {
@@ -14,7 +14,7 @@ inline constexpr CastlingSquares kCastlings[4] = {
 };
 
 struct CornerRook {
-  int home, rookCode, kingHome, kingCode, kingFlag;
+    int home, rookCode, kingHome, kingCode, kingFlag;
 };
 
 inline constexpr CornerRook kCornerRooks[4] = {

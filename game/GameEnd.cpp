@@ -11,22 +11,22 @@ namespace {
 
 // The summary, a tournament game's result, then the new game.
 void EndGame() {
-  CGameResultDlg().RunModal();
-  if (GameMode == 1) RecordTournamentResult();
-  LeaveGame(NewGame);
+    CGameResultDlg().RunModal();
+    if (GameMode == 1) RecordTournamentResult();
+    LeaveGame(NewGame);
 }
 
 }  // namespace
 
 void CheckGameEnd() {
-  if (Check < 2) return;
-  EndGame();
+    if (Check < 2) return;
+    EndGame();
 }
 
 void ConfirmGameEnd(const std::string& question, int status) {
-  if (ui::ShowMessage(question, "Подтвердите ваш выбор", ui::Buttons::OkCancel, ui::Icon::Question,
-                      MainWnd) != ui::AnswerOk)
-    return;
-  Check = status;
-  EndGame();
+    if (ui::ShowMessage(question, "Подтвердите ваш выбор", ui::Buttons::OkCancel,
+                        ui::Icon::Question, MainWnd) != ui::AnswerOk)
+        return;
+    Check = status;
+    EndGame();
 }

@@ -7,34 +7,34 @@
 namespace {
 
 std::string PlayerName(int side) {
-  if (GameMode != 0) {
-    const int participant = side == 1 ? CurrentWhite : CurrentBlack;
-    const bool known = participant >= 0 && participant < ParticipantNameSlots;
-    return known ? ParticipantNames[participant] : std::string();
-  }
-  return Computer == 1 && BW == side ? "компьютер" : "неизвестен";
+    if (GameMode != 0) {
+        const int participant = side == 1 ? CurrentWhite : CurrentBlack;
+        const bool known = participant >= 0 && participant < ParticipantNameSlots;
+        return known ? ParticipantNames[participant] : std::string();
+    }
+    return Computer == 1 && BW == side ? "компьютер" : "неизвестен";
 }
 
 const char* EventText(int check) {
-  switch (check) {
+    switch (check) {
     case 2: return "объявлен пат";
     case 3: return "объявлен мат";
     case 4: return "произведена сдача партии";
     default: return "предложена ничья";
-  }
+    }
 }
 
 }  // namespace
 
 GameResultText MakeGameResultText() {
-  // Mate and stalemate name the side that made the last move; resignation and draw the side
-  // to move.
-  const int side = Check <= 3 ? 1 - BlackOrWhite : BlackOrWhite;
-  const int move = (How_Many_Steps - 1) / 2 + 1;
-  GameResultText text;
-  text.heading = "Участники:";
-  text.players = "Белые - " + PlayerName(1) + " , черные - " + PlayerName(0);
-  text.outcome = std::string(side == 1 ? "Белыми" : "Черными") + " " + EventText(Check) + " на " +
-                 std::to_string(move) + " ходу.";
-  return text;
+    // Mate and stalemate name the side that made the last move; resignation and draw the side
+    // to move.
+    const int side = Check <= 3 ? 1 - BlackOrWhite : BlackOrWhite;
+    const int move = (How_Many_Steps - 1) / 2 + 1;
+    GameResultText text;
+    text.heading = "Участники:";
+    text.players = "Белые - " + PlayerName(1) + " , черные - " + PlayerName(0);
+    text.outcome = std::string(side == 1 ? "Белыми" : "Черными") + " " + EventText(Check) + " на " +
+                   std::to_string(move) + " ходу.";
+    return text;
 }

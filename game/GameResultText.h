@@ -3,9 +3,9 @@
 #include <string>
 
 struct GameResultText {
-  std::string heading;  // "Участники:"
-  std::string players;  // "Белые - <name> , черные - <name>"
-  std::string outcome;  // "<side> <event> на <move> ходу."
+    std::string heading;  // "Участники:"
+    std::string players;  // "Белые - <name> , черные - <name>"
+    std::string outcome;  // "<side> <event> на <move> ходу."
 };
 
 // Uses Check (2..5), BlackOrWhite, How_Many_Steps, Computer, BW, GameMode and in a tournament

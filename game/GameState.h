@@ -26,4 +26,10 @@ extern std::vector<std::string> StepRecords;
 extern std::array<std::string, 3> GameFileNames;
 
 // What LeaveGame does after leaving the current game.
-enum LeaveAction { NewGame = 0, LoadGame = 1, NewTournament = 2, LoadTournament = 3, ExitProgram = 4 };
+enum LeaveAction {
+    NewGame = 0,
+    LoadGame = 1,
+    NewTournament = 2,
+    LoadTournament = 3,
+    ExitProgram = 4
+};

@@ -57,7 +57,8 @@ void LoadInitialPosition() {
     ReadInitialPosition(in, &refused);
     std::fclose(in);
     if (!refused.empty())
-        ui::ShowMessage("В файле " + std::string(kInitialPositionFile) + " число " + refused +
-                            " не является кодом фигуры (от 0 до 12). Позиция прочитана до этого числа.",
-                        "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
+        ui::ShowMessage(
+            "В файле " + std::string(kInitialPositionFile) + " число " + refused +
+                " не является кодом фигуры (от 0 до 12). Позиция прочитана до этого числа.",
+            "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
 }

@@ -2,11 +2,11 @@
 // The kinds of a half-move as the move record keeps them, with their letters in a record line.
 
 enum MoveKind {
-  OrdinaryMove = 0,
-  PromotionMove = 1,
-  ShortCastling = 2,
-  LongCastling = 3,
-  EnPassantCapture = 5,
+    OrdinaryMove = 0,
+    PromotionMove = 1,
+    ShortCastling = 2,
+    LongCastling = 3,
+    EnPassantCapture = 5,
 };
 
 // Record-line letter of a kind: O, T, C, - or V.

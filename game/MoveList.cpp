@@ -13,23 +13,23 @@ int MoveListCount() { return MainDlg ? List().GetCount() : 0; }
 std::string MoveListEntry(int index) { return MainDlg ? List().GetItemText(index) : std::string(); }
 
 void MoveListAdd(const std::string& text) {
-  if (!MainDlg) return;
-  ui::ListBox list = List();
-  // One column as wide as the list, so that a move pair reads whole.
-  if (list.GetCount() == 0) list.SetColumnWidth(list.WindowRect().Width() - 4);
-  list.AddString(text);
+    if (!MainDlg) return;
+    ui::ListBox list = List();
+    // One column as wide as the list, so that a move pair reads whole.
+    if (list.GetCount() == 0) list.SetColumnWidth(list.WindowRect().Width() - 4);
+    list.AddString(text);
 }
 
 void MoveListDeleteLast() {
-  if (MainDlg && List().GetCount() > 0) List().DeleteString(List().GetCount() - 1);
+    if (MainDlg && List().GetCount() > 0) List().DeleteString(List().GetCount() - 1);
 }
 
 void MoveListClear() {
-  if (MainDlg) List().ResetContent();
+    if (MainDlg) List().ResetContent();
 }
 
 void MoveListShowEntry(int index) {
-  if (!MainDlg) return;
-  List().SetCurSel(index);
-  List().RepaintNow();
+    if (!MainDlg) return;
+    List().SetCurSel(index);
+    List().RepaintNow();
 }

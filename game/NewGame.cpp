@@ -61,8 +61,8 @@ void LeaveGame(LeaveAction action) {
     ui::Answer answer = ui::AnswerNo;
     if (SavedSteps != How_Many_Steps)
         answer = ui::ShowMessage("Позиция на доске не сохранена.Сохранить позицию?", "Внимание!",
-                                 GameMode == 1 ? ui::Buttons::YesNo : ui::Buttons::YesNoCancel, ui::Icon::Question,
-                                 MainWnd);
+                                 GameMode == 1 ? ui::Buttons::YesNo : ui::Buttons::YesNoCancel,
+                                 ui::Icon::Question, MainWnd);
     if (action == NewTournament || action == LoadTournament) {
         PlayComputer = 0;
         if (MainDlg) MainDlg->CheckMenuItem(ID_PLAY_HUMAN, true);

@@ -3,34 +3,34 @@
 #include "game/MoveKind.h"
 
 std::string PieceLetter(int code) {
-  static const char* const letters[] = {"", "", "С", "К", "Л", "Ф", "Кр"};
-  if (code < 1 || code > 12) return "";
-  return letters[(code + 1) / 2];
+    static const char* const letters[] = {"", "", "С", "К", "Л", "Ф", "Кр"};
+    if (code < 1 || code > 12) return "";
+    return letters[(code + 1) / 2];
 }
 
 std::string StatusMark(int status) {
-  if (status == 1) return "+";
-  if (status == 3) return "x";
-  return "";
+    if (status == 1) return "+";
+    if (status == 3) return "x";
+    return "";
 }
 
 std::string SquareText(int square) {
-  std::string text;
-  text += static_cast<char>('a' + square % 8);
-  text += static_cast<char>('0' + 8 - square / 8);
-  return text;
+    std::string text;
+    text += static_cast<char>('a' + square % 8);
+    text += static_cast<char>('0' + 8 - square / 8);
+    return text;
 }
 
 std::string MoveText(int from, int to, int kind, int status, int captured, int pieceOnTarget) {
-  const std::string mark = StatusMark(status);
-  if (kind == ShortCastling) return "O - O" + mark;
-  if (kind == LongCastling) return "O - O - O" + mark;
-  const std::string letter = PieceLetter(pieceOnTarget);
-  const bool promotion = kind == PromotionMove;
-  const std::string prefix = promotion ? " " : letter;
-  const std::string suffix = promotion ? letter : " ";
-  const std::string separator = captured != -1 ? ":" : "-";
-  return prefix + SquareText(from) + separator + SquareText(to) + suffix + mark;
+    const std::string mark = StatusMark(status);
+    if (kind == ShortCastling) return "O - O" + mark;
+    if (kind == LongCastling) return "O - O - O" + mark;
+    const std::string letter = PieceLetter(pieceOnTarget);
+    const bool promotion = kind == PromotionMove;
+    const std::string prefix = promotion ? " " : letter;
+    const std::string suffix = promotion ? letter : " ";
+    const std::string separator = captured != -1 ? ":" : "-";
+    return prefix + SquareText(from) + separator + SquareText(to) + suffix + mark;
 }
 
 std::string MoveNumberText(int n) { return std::to_string(n / 2 + 1) + ". "; }

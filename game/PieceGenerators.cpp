@@ -1,7 +1,8 @@
 #include "game/PieceGenerators.h"
 
 PieceGenerator GeneratorForCode(int code) {
-  static const PieceGenerator byKind[] = {GetPawn, GetBishop, GetKnight, GetRook, GetQueen, GetKing};
-  if (code < 1 || code > 12) return nullptr;
-  return byKind[(code - 1) / 2];
+    static const PieceGenerator byKind[] = {GetPawn, GetBishop, GetKnight,
+                                            GetRook, GetQueen,  GetKing};
+    if (code < 1 || code > 12) return nullptr;
+    return byKind[(code - 1) / 2];
 }

@@ -6,12 +6,12 @@
 #include <string>
 
 struct RecordLine {
-  int from = 0;
-  int to = 0;
-  int captured = -1;         // code of the piece taken, -1 for none
-  int enPassantTwoBack = -1; // en-passant target after half-move n - 2
-  int enPassantOneBack = -1; // en-passant target after half-move n - 1
-  int kind = 0;              // MoveKind
+    int from = 0;
+    int to = 0;
+    int captured = -1;          // code of the piece taken, -1 for none
+    int enPassantTwoBack = -1;  // en-passant target after half-move n - 2
+    int enPassantOneBack = -1;  // en-passant target after half-move n - 1
+    int kind = 0;               // MoveKind
 };
 
 // "52 36 -1 -1 -1 O\n"

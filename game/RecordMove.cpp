@@ -7,23 +7,23 @@
 #include "game/RecordLine.h"
 
 void RecordMove(int from, int to, int n, int kind, int status, int captured) {
-  TempCanP[2] = TempCanP[1];
-  TempCanP[1] = TempCanP[0];
-  TempCanP[0] = Taking1;
+    TempCanP[2] = TempCanP[1];
+    TempCanP[1] = TempCanP[0];
+    TempCanP[0] = Taking1;
 
-  const std::string text = MoveText(from, to, kind, status, captured, Chess_Board[to]);
-  if (n % 2 == 0) {
-    MoveListAdd(MoveNumberText(n) + text);
-  } else {
-    // Black's half-move completes the last entry, White's.
-    std::string entry;
-    if (MoveListCount() > 0) {
-      entry = MoveListEntry(MoveListCount() - 1) + " ";
-      MoveListDeleteLast();
+    const std::string text = MoveText(from, to, kind, status, captured, Chess_Board[to]);
+    if (n % 2 == 0) {
+        MoveListAdd(MoveNumberText(n) + text);
+    } else {
+        // Black's half-move completes the last entry, White's.
+        std::string entry;
+        if (MoveListCount() > 0) {
+            entry = MoveListEntry(MoveListCount() - 1) + " ";
+            MoveListDeleteLast();
+        }
+        MoveListAdd(entry + text);
     }
-    MoveListAdd(entry + text);
-  }
-  if (n < static_cast<int>(StepRecords.size()))
-    StepRecords[n] = FormatRecordLine({from, to, captured, TempCanP[2], TempCanP[1], kind});
-  MoveListShowEntry(n / 2);
+    if (n < static_cast<int>(StepRecords.size()))
+        StepRecords[n] = FormatRecordLine({from, to, captured, TempCanP[2], TempCanP[1], kind});
+    MoveListShowEntry(n / 2);
 }

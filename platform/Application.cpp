@@ -31,7 +31,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool press = event->type() == QEvent::KeyPress;
-        if ((!press && event->type() != QEvent::ShortcutOverride) || !watched->isWidgetType()) return false;
+        if ((!press && event->type() != QEvent::ShortcutOverride) || !watched->isWidgetType())
+            return false;
         auto* widget = static_cast<QWidget*>(watched);
         Dialog::Impl* dialog = Dialog::Impl::OfWindow(widget);
         if (!dialog || !dialog->open) return false;
@@ -43,7 +44,8 @@ protected:
             event->accept();
             return true;
         }
-        return dialog->HandleKey(*stroke, QApplication::focusWidget() ? QApplication::focusWidget() : widget);
+        return dialog->HandleKey(*stroke, QApplication::focusWidget() ? QApplication::focusWidget()
+                                                                      : widget);
     }
 };
 
@@ -79,10 +81,11 @@ void Prepare(QApplication& app) {
     icon.addPixmap(detail::IconPixmap(IDI_MAIN, 1.0));
     icon.addPixmap(detail::IconPixmap(IDI_MAIN, 2.0));
     app.setWindowIcon(icon);
-    app.installEventFilter(new KeyRouter(&app));   // goes with the application object
+    app.installEventFilter(new KeyRouter(&app));  // goes with the application object
     // The desktop's own texts (file dialogs) in Russian, when the translations are installed.
     auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(translator);
 }
 
@@ -120,5 +123,7 @@ std::string ProgramFolder() {
 
 // The desktop's font and message-bus libraries keep memory they never free; the leak checker of sanitizer
 // builds is told so once here, for every program and test that uses windows.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -14,10 +14,13 @@ namespace ui {
 namespace {
 
 QString ArtPath(const char* prefix, const std::string& name) {
-    return QStringLiteral(":/art/%1_%2.svg").arg(QLatin1String(prefix), QString::fromStdString(name));
+    return QStringLiteral(":/art/%1_%2.svg")
+        .arg(QLatin1String(prefix), QString::fromStdString(name));
 }
 
-bool ArtExists(const char* prefix, const std::string& name) { return QFile::exists(ArtPath(prefix, name)); }
+bool ArtExists(const char* prefix, const std::string& name) {
+    return QFile::exists(ArtPath(prefix, name));
+}
 
 Size BitmapDefaultSize(const std::string& name) {
     if (name == IDB_BITBACK) return {118, 162};
@@ -28,7 +31,8 @@ Size BitmapDefaultSize(const std::string& name) {
 QPixmap RenderSvg(const QString& path, Size logical, qreal dpr) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) return {};
-    QImage image(int(logical.cx * dpr + 0.5), int(logical.cy * dpr + 0.5), QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(logical.cx * dpr + 0.5), int(logical.cy * dpr + 0.5),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     renderer.render(&p);
@@ -50,21 +54,26 @@ QPixmap BlankPixmap(Size logical, qreal dpr) {
 QPixmap PlaceholderIcon(int iconId, qreal dpr) {
     QPixmap pixmap = BlankPixmap({32, 32}, dpr);
     int code = -1;
-    if (iconId >= IDI_PIECES_STANDARD && iconId <= IDI_STD_BLACK_KING) code = iconId - IDI_PIECES_STANDARD;
-    if (iconId >= IDI_PIECES_ELABORATE && iconId <= IDI_FANCY_BLACK_KING) code = iconId - IDI_PIECES_ELABORATE;
+    if (iconId >= IDI_PIECES_STANDARD && iconId <= IDI_STD_BLACK_KING)
+        code = iconId - IDI_PIECES_STANDARD;
+    if (iconId >= IDI_PIECES_ELABORATE && iconId <= IDI_FANCY_BLACK_KING)
+        code = iconId - IDI_PIECES_ELABORATE;
     if (code == 0) return pixmap;
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const bool white = code > 0 && code % 2 == 1;
     p.setPen(QPen(white ? Qt::black : Qt::white, 1.5));
-    p.setBrush(code < 0 ? QColor(0x80, 0x80, 0xC0) : white ? QColor(Qt::white) : QColor(0x30, 0x30, 0x30));
+    p.setBrush(code < 0 ? QColor(0x80, 0x80, 0xC0)
+               : white  ? QColor(Qt::white)
+                        : QColor(0x30, 0x30, 0x30));
     p.drawEllipse(QRectF(2.5, 2.5, 27, 27));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(14);
     font.setBold(true);
     p.setFont(font);
     static const char* const letters[] = {"", "P", "B", "N", "R", "Q", "K"};
-    const QString text = code < 0 ? QString::number(iconId) : QString::fromLatin1(letters[(code + 1) / 2]);
+    const QString text =
+        code < 0 ? QString::number(iconId) : QString::fromLatin1(letters[(code + 1) / 2]);
     p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, text);
     return pixmap;
 }

@@ -9,9 +9,9 @@
 
 namespace ui {
 
-bool IconExists(int iconId);          // its SVG is embedded
+bool IconExists(int iconId);  // its SVG is embedded
 bool BitmapExists(int bitmapId);
-bool BitmapExists(const std::string& name);   // named bitmaps: "IDB_BITBACK"
+bool BitmapExists(const std::string& name);  // named bitmaps: "IDB_BITBACK"
 bool CursorExists(int cursorId);
 
 // The fixed sizes in logical pixels: icons 32 x 32, bitmaps as the art says.

@@ -31,7 +31,8 @@ QString WithoutMnemonics(const QString& text) {
     QString out;
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('&')) {
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) out += QLatin1Char('&'), ++i;
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                out += QLatin1Char('&'), ++i;
             continue;
         }
         out += text[i];
@@ -41,10 +42,11 @@ QString WithoutMnemonics(const QString& text) {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-void PaintOwnerItem(ControlCore& core, QPainter* painter, const QRect& rect, int index, std::intptr_t data,
-                    bool selected, bool focused) {
+void PaintOwnerItem(ControlCore& core, QPainter* painter, const QRect& rect, int index,
+                    std::intptr_t data, bool selected, bool focused) {
     auto* impl = core.owner ? &core.owner->impl() : nullptr;
-    painter->fillRect(rect, core.widget ? core.widget->palette().color(QPalette::Base) : QColor(Qt::white));
+    painter->fillRect(rect, core.widget ? core.widget->palette().color(QPalette::Base)
+                                        : QColor(Qt::white));
     if (!impl) return;
     auto dc = MakeDrawContext(*painter);
     DrawItem item;
@@ -79,15 +81,18 @@ ControlCore* CoreOf(const QWidget* widget) {
 
 // ---- Owner draw -----------------------------------------------------------------------------
 
-void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
     painter->save();
     painter->setClipRect(option.rect);
-    PaintOwnerItem(core_, painter, option.rect, index.row(), std::intptr_t(index.data(Qt::UserRole).toLongLong()),
+    PaintOwnerItem(core_, painter, option.rect, index.row(),
+                   std::intptr_t(index.data(Qt::UserRole).toLongLong()),
                    option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus);
     painter->restore();
 }
 
-QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
     const QSize base = QStyledItemDelegate::sizeHint(option, index);
     return QSize(core_.columnWidth > 0 ? core_.columnWidth : base.width(),
                  core_.itemHeight > 0 ? core_.itemHeight : base.height());
@@ -112,9 +117,11 @@ void ComboWidget::paintEvent(QPaintEvent* event) {
     option.currentText.clear();
     option.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const int index = currentIndex();
-    PaintOwnerItem(core_, &painter, field, index, index >= 0 ? std::intptr_t(itemData(index).toLongLong()) : 0, index >= 0,
+    PaintOwnerItem(core_, &painter, field, index,
+                   index >= 0 ? std::intptr_t(itemData(index).toLongLong()) : 0, index >= 0,
                    hasFocus());
 }
 
@@ -174,7 +181,8 @@ void UpDownWidget::resizeEvent(QResizeEvent*) {
 
 // ---- The factory ----------------------------------------------------------------------------
 
-std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::ControlRow& row, QWidget* parent) {
+std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::ControlRow& row,
+                                           QWidget* parent) {
     auto core = std::make_unique<ControlCore>();
     ControlCore& c = *core;
     c.id = row.id;
@@ -230,7 +238,8 @@ std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::Cont
         auto* l = new QLabel(WithoutMnemonics(text), parent);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
-        l->setAlignment(((row.style & res::Centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        l->setAlignment(((row.style & res::Centred) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
         w = l;
         break;
     }
@@ -275,8 +284,10 @@ std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::Cont
         auto* l = new QListWidget(parent);
         l->setSelectionMode((row.style & res::NoSelection) ? QAbstractItemView::NoSelection
                                                            : QAbstractItemView::SingleSelection);
-        l->setHorizontalScrollBarPolicy((row.style & res::HScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        l->setVerticalScrollBarPolicy((row.style & res::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        l->setHorizontalScrollBarPolicy((row.style & res::HScroll) ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+        l->setVerticalScrollBarPolicy((row.style & res::VScroll) ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
         l->setUniformItemSizes(true);
         if (row.style & res::MultiColumn) {
             l->setFlow(QListView::TopToBottom);
@@ -299,7 +310,8 @@ std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::Cont
         if (cb->isEditable()) {
             cb->setCompleter(nullptr);
             if (row.textLimit > 0) cb->lineEdit()->setMaxLength(row.textLimit);
-            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [d, id] { d->NotifyEditChange(id); });
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb,
+                             [d, id] { d->NotifyEditChange(id); });
         }
         if (row.style & res::OwnerDrawFixed) cb->setItemDelegate(new OwnerDrawDelegate(c, cb));
         for (const std::string& item : row.items) cb->addItem(QString::fromStdString(item));
@@ -311,12 +323,13 @@ std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::Cont
         break;
     }
     case res::Slider: {
-        auto* s = new SliderWidget(c, (row.style & res::Vertical) ? Qt::Vertical : Qt::Horizontal, parent);
+        auto* s = new SliderWidget(c, (row.style & res::Vertical) ? Qt::Vertical : Qt::Horizontal,
+                                   parent);
         s->setRange(0, 100);
         s->setTickPosition(QSlider::NoTicks);
         s->setPageStep(1);
         if (row.style & res::Vertical) {
-            s->setInvertedAppearance(true);   // the lowest position at the top
+            s->setInvertedAppearance(true);  // the lowest position at the top
             s->setInvertedControls(true);
         }
         w = s;
@@ -360,13 +373,16 @@ std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::Cont
         auto* cb = static_cast<QComboBox*>(w);
         const int closed = cb->sizeHint().height();
         cb->setGeometry(rect.x(), rect.y(), rect.width(), closed);
-        cb->setMaxVisibleItems(std::max(1, (rect.height() - closed) / std::max(1, cb->fontMetrics().height() + 2)));
+        cb->setMaxVisibleItems(
+            std::max(1, (rect.height() - closed) / std::max(1, cb->fontMetrics().height() + 2)));
     } else if (row.kind == res::Picture || row.kind == res::IconPicture) {
-        w->setGeometry(QRect(rect.topLeft(), static_cast<QLabel*>(w)->pixmap().deviceIndependentSize().toSize()));
+        w->setGeometry(QRect(rect.topLeft(),
+                             static_cast<QLabel*>(w)->pixmap().deviceIndependentSize().toSize()));
     } else {
         w->setGeometry(rect);
     }
-    if (row.kind == res::StaticText || row.kind == res::GroupBox || row.kind == res::Picture || row.kind == res::IconPicture)
+    if (row.kind == res::StaticText || row.kind == res::GroupBox || row.kind == res::Picture ||
+        row.kind == res::IconPicture)
         w->setFocusPolicy(Qt::NoFocus);
     w->setEnabled(!(row.style & res::Disabled));
     w->setVisible(!(row.style & res::Hidden));

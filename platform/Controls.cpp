@@ -56,22 +56,26 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-template <class W>
-W* As(ControlCore* core) {
+template <class W> W* As(ControlCore* core) {
     return core ? qobject_cast<W*>(core->widget.data()) : nullptr;
 }
 
 // Code that sets a value must not look like the user to the dialog's handlers.
 struct FromCode {
-    explicit FromCode(ControlCore* c) : core(c) { if (core) core->settingFromCode = true; }
-    ~FromCode() { if (core) core->settingFromCode = false; }
+    explicit FromCode(ControlCore* c) : core(c) {
+        if (core) core->settingFromCode = true;
+    }
+    ~FromCode() {
+        if (core) core->settingFromCode = false;
+    }
     ControlCore* core;
 };
 
 bool InRange(int index, int count, ControlCore* core, const char* what) {
     if (index >= 0 && index < count) return true;
     detail::ReportMisuse(std::string(what) + " index " + std::to_string(index) + " out of range (" +
-                         std::to_string(count) + " items) in control " + std::to_string(core ? core->id : 0));
+                         std::to_string(count) + " items) in control " +
+                         std::to_string(core ? core->id : 0));
     return false;
 }
 
@@ -111,8 +115,10 @@ void Control::SetText(const std::string& utf8) {
         if (core_->owner) core_->owner->impl().NotifyEditChange(core_->id);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         FromCode guard(core_);
-        if (c->isEditable()) c->setEditText(Q(utf8));
-        else c->setCurrentIndex(c->findText(Q(utf8)));
+        if (c->isEditable())
+            c->setEditText(Q(utf8));
+        else
+            c->setCurrentIndex(c->findText(Q(utf8)));
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         b->setText(Q(utf8));
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
@@ -140,7 +146,8 @@ void Control::SetFocus() {
 
 bool Control::HasFocus() const {
     // The window's focus, so that it holds also while the window is not the active one.
-    return core_ && core_->widget && detail::CoreOf(core_->widget->window()->focusWidget()) == core_;
+    return core_ && core_->widget &&
+           detail::CoreOf(core_->widget->window()->focusWidget()) == core_;
 }
 
 Rect Control::WindowRect() const {
@@ -271,7 +278,9 @@ void ListBox::SetColumnWidth(int pixels) {
     auto* l = As<QListWidget>(core_);
     if (!l) return;
     core_->columnWidth = pixels;
-    if (l->isWrapping()) l->setGridSize(QSize(pixels, core_->itemHeight > 0 ? core_->itemHeight : l->fontMetrics().height() + 2));
+    if (l->isWrapping())
+        l->setGridSize(QSize(pixels, core_->itemHeight > 0 ? core_->itemHeight
+                                                           : l->fontMetrics().height() + 2));
     l->doItemsLayout();
 }
 
@@ -279,7 +288,8 @@ void ListBox::SetItemHeight(int pixels) {
     auto* l = As<QListWidget>(core_);
     if (!l) return;
     core_->itemHeight = pixels;
-    if (l->isWrapping() && core_->columnWidth > 0) l->setGridSize(QSize(core_->columnWidth, pixels));
+    if (l->isWrapping() && core_->columnWidth > 0)
+        l->setGridSize(QSize(core_->columnWidth, pixels));
     l->doItemsLayout();
 }
 
@@ -299,7 +309,7 @@ int ComboBox::AddString(const std::string& utf8) {
     const QString keep = c->currentText();
     c->addItem(Q(utf8));
     if (c->count() == 1) {
-        c->setCurrentIndex(-1);   // adding an item selects nothing
+        c->setCurrentIndex(-1);  // adding an item selects nothing
         if (c->isEditable()) c->setEditText(keep);
     }
     return c->count() - 1;

@@ -19,7 +19,9 @@
 
 namespace ui {
 
-namespace detail { struct ControlCore; }
+namespace detail {
+struct ControlCore;
+}
 
 // What every control can do.
 class Control {
@@ -30,15 +32,15 @@ public:
     bool Exists() const { return core_ != nullptr; }
     int Id() const;
 
-    std::string Text() const;                 // caption of buttons and statics, text of edits
+    std::string Text() const;  // caption of buttons and statics, text of edits
     void SetText(const std::string& utf8);
     void Enable(bool enabled);
     bool IsEnabled() const;
     void Show(bool visible);
-    bool IsVisible() const;                   // its own visibility flag, whatever its window shows
+    bool IsVisible() const;  // its own visibility flag, whatever its window shows
     void SetFocus();
     bool HasFocus() const;
-    Rect WindowRect() const;                  // in client pixels of its dialog
+    Rect WindowRect() const;  // in client pixels of its dialog
     // Repaints the control at once (before a long computation).
     void RepaintNow();
 
@@ -61,7 +63,7 @@ public:
 class Edit : public Control {
 public:
     using Control::Control;
-    void SetLimit(int maxChars);              // 0: no limit
+    void SetLimit(int maxChars);  // 0: no limit
     void SetReadOnly(bool readOnly);
     void SelectAll();
 };
@@ -70,7 +72,7 @@ public:
 class ListBox : public Control {
 public:
     using Control::Control;
-    int AddString(const std::string& utf8);   // index of the new (last) item
+    int AddString(const std::string& utf8);  // index of the new (last) item
     int InsertString(int index, const std::string& utf8);
     void DeleteString(int index);
     void ResetContent();
@@ -81,8 +83,8 @@ public:
     // The current item (-1 none); setting it scrolls it into view.
     int GetCurSel() const;
     void SetCurSel(int index);
-    void SetColumnWidth(int pixels);          // multi-column list boxes
-    void SetItemHeight(int pixels);           // owner-drawn list boxes
+    void SetColumnWidth(int pixels);  // multi-column list boxes
+    void SetItemHeight(int pixels);   // owner-drawn list boxes
     int GetTopIndex() const;
 };
 
@@ -121,7 +123,7 @@ public:
 class UpDown : public Control {
 public:
     using Control::Control;
-    Control Buddy() const;                    // the control it is attached to, if any
+    Control Buddy() const;  // the control it is attached to, if any
 };
 
 // Tree items are small numbers handed out by the tree; 0 means none.
@@ -140,8 +142,8 @@ public:
     // Selects the item, asking the dialog's selection-changing handler first; false if refused.
     bool SelectItem(TreeItem item);
     TreeItem GetParentItem(TreeItem item) const;
-    TreeItem GetChildItem(TreeItem item, int index) const;   // NoTreeItem past the end
-    int GetChildCount(TreeItem item) const;                   // NoTreeItem: top-level items
+    TreeItem GetChildItem(TreeItem item, int index) const;  // NoTreeItem past the end
+    int GetChildCount(TreeItem item) const;                 // NoTreeItem: top-level items
     void Expand(TreeItem item, bool expanded);
 };
 
@@ -155,7 +157,7 @@ public:
     std::string GetItemText(int index) const;
     std::intptr_t GetItemData(int index) const;
     int GetCurSel() const;
-    void SetCurSel(int index);                // no notification
+    void SetCurSel(int index);  // no notification
 };
 
 }  // namespace ui

@@ -46,6 +46,7 @@ public:
         setAutoFillBackground(true);
         setFocusPolicy(Qt::NoFocus);
     }
+
 protected:
     void paintEvent(QPaintEvent*) override { impl_.PaintClient(this); }
     void mousePressEvent(QMouseEvent* e) override {
@@ -54,6 +55,7 @@ protected:
             impl_.self.OnLButtonDown(p.x(), p.y());
         }
     }
+
 private:
     Dialog::Impl& impl_;
 };
@@ -61,13 +63,15 @@ private:
 // The top-level window: the close box goes to OnClose.
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(Dialog::Impl& impl, QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags), impl_(impl) {}
+    DialogWindow(Dialog::Impl& impl, QWidget* parent, Qt::WindowFlags flags)
+        : QDialog(parent, flags), impl_(impl) {}
+
 protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         if (impl_.open) impl_.self.OnClose();
     }
-    void keyPressEvent(QKeyEvent* e) override { e->ignore(); }   // the dialog's own keys are ours
+    void keyPressEvent(QKeyEvent* e) override { e->ignore(); }  // the dialog's own keys are ours
 private:
     Dialog::Impl& impl_;
 };
@@ -82,7 +86,7 @@ Dialog::Impl* Dialog::Impl::OfWindow(const QWidget* w) {
     for (; w; w = w->parentWidget()) {
         const QVariant v = w->property(kDialogProperty);
         if (v.isValid()) return static_cast<Dialog::Impl*>(v.value<void*>());
-        if (w->isWindow()) break;   // a message box over a dialog is not part of it
+        if (w->isWindow()) break;  // a message box over a dialog is not part of it
     }
     return nullptr;
 }
@@ -103,11 +107,12 @@ void Dialog::Impl::Build(QWidget* parentWidget) {
         client->resize(cx, cy);
         client->hide();
     } else {
-        Qt::WindowFlags flags = ((style & res::AppWindow) ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint |
-                                Qt::WindowTitleHint;
+        Qt::WindowFlags flags = ((style & res::AppWindow) ? Qt::Window : Qt::Dialog) |
+                                Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (style & res::SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (style & res::MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
-        auto* dlg = new DialogWindow(*this, (style & res::AppWindow) ? nullptr : parentWidget, flags);
+        auto* dlg =
+            new DialogWindow(*this, (style & res::AppWindow) ? nullptr : parentWidget, flags);
         dlg->setWindowTitle(QString::fromUtf8(tmpl ? tmpl->title : ""));
         dlg->setModal(true);
         auto* layout = new QVBoxLayout(dlg);
@@ -163,14 +168,16 @@ void Dialog::Impl::BuildMenu(int menuId) {
         } else if (row.flags & res::MenuSeparator) {
             if (!stack.empty()) stack.back()->addSeparator();
         } else {
-            QAction* action = stack.empty() ? menuBar->addAction(text) : stack.back()->addAction(text);
+            QAction* action =
+                stack.empty() ? menuBar->addAction(text) : stack.back()->addAction(text);
             if (row.flags & res::MenuChecked) {
                 action->setCheckable(true);
                 action->setChecked(true);
             }
             action->setEnabled(!(row.flags & res::MenuGrayed));
             const int command = row.command;
-            QObject::connect(action, &QAction::triggered, action, [this, command] { RouteCommand(command); });
+            QObject::connect(action, &QAction::triggered, action,
+                             [this, command] { RouteCommand(command); });
             menuActions[command] = action;
         }
     }
@@ -194,7 +201,7 @@ void Dialog::Impl::RouteCommand(int id) {
     if (tearingDown) return;
     auto it = onCommand.find(id);
     if (it != onCommand.end()) {
-        auto handler = it->second;   // a handler may replace itself
+        auto handler = it->second;  // a handler may replace itself
         handler();
     } else if (id == 1) {
         self.OnOK();
@@ -209,8 +216,10 @@ auto Call(bool tearingDown, Map& handlers, int id, Args... args) {
     auto it = handlers.find(id);
     using R = decltype(it->second(args...));
     if (tearingDown || it == handlers.end()) {
-        if constexpr (std::is_same_v<R, bool>) return true;
-        else return;
+        if constexpr (std::is_same_v<R, bool>)
+            return true;
+        else
+            return;
     }
     auto handler = it->second;
     return handler(args...);
@@ -221,15 +230,23 @@ void Dialog::Impl::NotifyEditChange(int id) { Call(tearingDown, onEditChange, id
 void Dialog::Impl::NotifySelChange(int id) { Call(tearingDown, onSelChange, id); }
 void Dialog::Impl::NotifyCloseUp(int id) { Call(tearingDown, onCloseUp, id); }
 void Dialog::Impl::NotifySliderRelease(int id) { Call(tearingDown, onSliderRelease, id); }
-bool Dialog::Impl::NotifyUpDown(int id, int delta) { return Call(tearingDown, onUpDown, id, delta); }
-bool Dialog::Impl::NotifyTreeChanging(int id, TreeItem next) { return Call(tearingDown, onTreeChanging, id, next); }
+bool Dialog::Impl::NotifyUpDown(int id, int delta) {
+    return Call(tearingDown, onUpDown, id, delta);
+}
+bool Dialog::Impl::NotifyTreeChanging(int id, TreeItem next) {
+    return Call(tearingDown, onTreeChanging, id, next);
+}
 bool Dialog::Impl::NotifyTabChanging(int id) { return Call(tearingDown, onTabChanging, id); }
 void Dialog::Impl::NotifyTabChange(int id) { Call(tearingDown, onTabChange, id); }
-void Dialog::Impl::DrawOwnerItem(const DrawItem& item) { Call(tearingDown, onDrawItem, item.controlId, item); }
+void Dialog::Impl::DrawOwnerItem(const DrawItem& item) {
+    Call(tearingDown, onDrawItem, item.controlId, item);
+}
 
 void Dialog::Impl::ClickRadio(ControlCore& core) {
     for (auto& other : controls) {
-        if (other.get() == &core || other->kind != res::RadioButton || other->groupIndex != core.groupIndex) continue;
+        if (other.get() == &core || other->kind != res::RadioButton ||
+            other->groupIndex != core.groupIndex)
+            continue;
         if (auto* b = qobject_cast<QAbstractButton*>(other->widget.data())) b->setChecked(false);
     }
 }
@@ -266,7 +283,8 @@ bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
             if (row.key != stroke.key || row.modifiers != stroke.modifiers) continue;
             // A command whose menu item is greyed is not sent.
             auto it = top.impl().menuActions.find(row.command);
-            if (it == top.impl().menuActions.end() || it->second->isEnabled()) top.impl().RouteCommand(row.command);
+            if (it == top.impl().menuActions.end() || it->second->isEnabled())
+                top.impl().RouteCommand(row.command);
             return true;
         }
     }
@@ -282,13 +300,17 @@ bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QApplication::sendEvent(focus, &tab);
         } else if (core && core->kind == res::PushButton) {
-            if (auto* b = qobject_cast<QAbstractButton*>(core->widget.data()); b && b->isEnabled()) b->click();
+            if (auto* b = qobject_cast<QAbstractButton*>(core->widget.data()); b && b->isEnabled())
+                b->click();
         } else {
             int defaultId = 1;
             for (auto& c : top.impl().controls)
-                if (c->kind == res::PushButton && (c->style & res::DefaultButton)) defaultId = c->id;
-            ControlCore* def = top.impl().byId.count(defaultId) ? top.impl().byId[defaultId] : nullptr;
-            if (!def || (def->widget && def->widget->isEnabled())) top.impl().RouteCommand(defaultId);
+                if (c->kind == res::PushButton && (c->style & res::DefaultButton))
+                    defaultId = c->id;
+            ControlCore* def =
+                top.impl().byId.count(defaultId) ? top.impl().byId[defaultId] : nullptr;
+            if (!def || (def->widget && def->widget->isEnabled()))
+                top.impl().RouteCommand(defaultId);
         }
         return true;
     case res::KeyEscape:
@@ -318,8 +340,7 @@ bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -354,7 +375,7 @@ void ShowImageInDialog(Dialog& dialog, const QImage& image, int x, int y) {
 Dialog::Dialog(int templateId) : impl_(std::make_unique<Impl>(*this, templateId)) {}
 
 Dialog::~Dialog() {
-    impl_->Destroy();   // while the dialog's own handlers are gone: the guard keeps them silent
+    impl_->Destroy();  // while the dialog's own handlers are gone: the guard keeps them silent
     auto& open = OpenDialogs();
     open.erase(std::remove(open.begin(), open.end(), impl_.get()), open.end());
 }
@@ -419,8 +440,11 @@ void Dialog::CreateChild(Dialog& parent, int hostId, int x, int y) {
     QWidget* host = parent.impl().client;
     if (hostId != 0) {
         auto it = parent.impl().byId.find(hostId);
-        if (it != parent.impl().byId.end() && it->second->widget) host = it->second->widget;
-        else detail::ReportMisuse("dialog " + std::to_string(parent.TemplateId()) + " has no control " + std::to_string(hostId));
+        if (it != parent.impl().byId.end() && it->second->widget)
+            host = it->second->widget;
+        else
+            detail::ReportMisuse("dialog " + std::to_string(parent.TemplateId()) +
+                                 " has no control " + std::to_string(hostId));
     }
     impl_->Build(host);
     impl_->window->move(x, y);
@@ -450,46 +474,75 @@ int Dialog::TemplateId() const { return impl_->templateId; }
 Dialog* Dialog::Parent() const { return impl_->parent; }
 
 void Dialog::HandleCommand(int id, std::function<void()> h) { impl_->onCommand[id] = std::move(h); }
-void Dialog::HandleEditChange(int id, std::function<void()> h) { impl_->onEditChange[id] = std::move(h); }
-void Dialog::HandleSelChange(int id, std::function<void()> h) { impl_->onSelChange[id] = std::move(h); }
+void Dialog::HandleEditChange(int id, std::function<void()> h) {
+    impl_->onEditChange[id] = std::move(h);
+}
+void Dialog::HandleSelChange(int id, std::function<void()> h) {
+    impl_->onSelChange[id] = std::move(h);
+}
 void Dialog::HandleCloseUp(int id, std::function<void()> h) { impl_->onCloseUp[id] = std::move(h); }
-void Dialog::HandleSliderRelease(int id, std::function<void()> h) { impl_->onSliderRelease[id] = std::move(h); }
-void Dialog::HandleUpDownDelta(int id, std::function<bool(int)> h) { impl_->onUpDown[id] = std::move(h); }
-void Dialog::HandleTreeSelChanging(int id, std::function<bool(TreeItem)> h) { impl_->onTreeChanging[id] = std::move(h); }
-void Dialog::HandleTabChanging(int id, std::function<bool()> h) { impl_->onTabChanging[id] = std::move(h); }
-void Dialog::HandleTabChange(int id, std::function<void()> h) { impl_->onTabChange[id] = std::move(h); }
-void Dialog::HandleDrawItem(int id, std::function<void(const DrawItem&)> h) { impl_->onDrawItem[id] = std::move(h); }
+void Dialog::HandleSliderRelease(int id, std::function<void()> h) {
+    impl_->onSliderRelease[id] = std::move(h);
+}
+void Dialog::HandleUpDownDelta(int id, std::function<bool(int)> h) {
+    impl_->onUpDown[id] = std::move(h);
+}
+void Dialog::HandleTreeSelChanging(int id, std::function<bool(TreeItem)> h) {
+    impl_->onTreeChanging[id] = std::move(h);
+}
+void Dialog::HandleTabChanging(int id, std::function<bool()> h) {
+    impl_->onTabChanging[id] = std::move(h);
+}
+void Dialog::HandleTabChange(int id, std::function<void()> h) {
+    impl_->onTabChange[id] = std::move(h);
+}
+void Dialog::HandleDrawItem(int id, std::function<void(const DrawItem&)> h) {
+    impl_->onDrawItem[id] = std::move(h);
+}
 
-ControlCore* Dialog::Impl::Find(int id, res::ControlKind kind, const char* kindName, bool anyButton) {
+ControlCore* Dialog::Impl::Find(int id, res::ControlKind kind, const char* kindName,
+                                bool anyButton) {
     auto it = byId.find(id);
     if (it == byId.end()) {
-        detail::ReportMisuse("dialog " + std::to_string(templateId) + " has no control " + std::to_string(id) +
-                             (window ? "" : " (its window is not made yet)"));
+        detail::ReportMisuse("dialog " + std::to_string(templateId) + " has no control " +
+                             std::to_string(id) + (window ? "" : " (its window is not made yet)"));
         return nullptr;
     }
     ControlCore* core = it->second;
     const bool buttonLike = core->kind == res::PushButton || core->kind == res::CheckBox ||
                             core->kind == res::RadioButton || core->kind == res::GroupBox;
     if (kindName && !(anyButton ? buttonLike : core->kind == kind)) {
-        detail::ReportMisuse("control " + std::to_string(id) + " of dialog " + std::to_string(templateId) + " is a " +
-                             core->KindName() + ", not " + kindName);
+        detail::ReportMisuse("control " + std::to_string(id) + " of dialog " +
+                             std::to_string(templateId) + " is a " + core->KindName() + ", not " +
+                             kindName);
         return nullptr;
     }
     return core;
 }
 
 Control Dialog::GetControl(int id) { return Control(impl_->Find(id, res::StaticText, nullptr)); }
-Button Dialog::GetButton(int id) { return Button(impl_->Find(id, res::PushButton, "a button", true)); }
+Button Dialog::GetButton(int id) {
+    return Button(impl_->Find(id, res::PushButton, "a button", true));
+}
 Edit Dialog::GetEdit(int id) { return Edit(impl_->Find(id, res::Edit, "an edit")); }
 ListBox Dialog::GetListBox(int id) { return ListBox(impl_->Find(id, res::ListBox, "a list box")); }
-ComboBox Dialog::GetComboBox(int id) { return ComboBox(impl_->Find(id, res::ComboBox, "a combo box")); }
+ComboBox Dialog::GetComboBox(int id) {
+    return ComboBox(impl_->Find(id, res::ComboBox, "a combo box"));
+}
 Slider Dialog::GetSlider(int id) { return Slider(impl_->Find(id, res::Slider, "a slider")); }
-UpDown Dialog::GetUpDown(int id) { return UpDown(impl_->Find(id, res::UpDown, "an up-down control")); }
-TreeView Dialog::GetTreeView(int id) { return TreeView(impl_->Find(id, res::TreeView, "a tree view")); }
-TabControl Dialog::GetTabControl(int id) { return TabControl(impl_->Find(id, res::TabControl, "a tab control")); }
+UpDown Dialog::GetUpDown(int id) {
+    return UpDown(impl_->Find(id, res::UpDown, "an up-down control"));
+}
+TreeView Dialog::GetTreeView(int id) {
+    return TreeView(impl_->Find(id, res::TreeView, "a tree view"));
+}
+TabControl Dialog::GetTabControl(int id) {
+    return TabControl(impl_->Find(id, res::TabControl, "a tab control"));
+}
 
 int Dialog::FocusedControlId() const {
-    ControlCore* core = impl_->window ? detail::CoreOf(impl_->window->window()->focusWidget()) : nullptr;
+    ControlCore* core =
+        impl_->window ? detail::CoreOf(impl_->window->window()->focusWidget()) : nullptr;
     return core && core->owner == this ? core->id : 0;
 }
 
@@ -497,7 +550,9 @@ void Dialog::SetTitle(const std::string& utf8) {
     if (impl_->window) impl_->window->setWindowTitle(QString::fromStdString(utf8));
 }
 
-std::string Dialog::Title() const { return impl_->window ? impl_->window->windowTitle().toStdString() : std::string(); }
+std::string Dialog::Title() const {
+    return impl_->window ? impl_->window->windowTitle().toStdString() : std::string();
+}
 
 void Dialog::SetIcon(int iconId) {
     if (!impl_->window) return;
@@ -514,7 +569,8 @@ void Dialog::MoveWindow(int x, int y, int width, int height) {
         w->setGeometry(x, y, width, height);
         return;
     }
-    const QSize content(std::max(1, width - 2 * kFrameX), std::max(1, height - 2 * kFrameY - kCaption));
+    const QSize content(std::max(1, width - 2 * kFrameX),
+                        std::max(1, height - 2 * kFrameY - kCaption));
     if (w->size() != content) w->setFixedSize(content);
     if (w->pos() != QPoint(x, y)) w->move(x, y);
 }
@@ -523,7 +579,8 @@ Rect Dialog::WindowRect() const {
     QWidget* w = impl_->window;
     if (!w) return {};
     if (impl_->isChild) return {w->x(), w->y(), w->x() + w->width(), w->y() + w->height()};
-    return {w->x(), w->y(), w->x() + w->width() + 2 * kFrameX, w->y() + w->height() + 2 * kFrameY + kCaption};
+    return {w->x(), w->y(), w->x() + w->width() + 2 * kFrameX,
+            w->y() + w->height() + 2 * kFrameY + kCaption};
 }
 
 Rect Dialog::ClientRect() const {
@@ -531,7 +588,8 @@ Rect Dialog::ClientRect() const {
     if (!c) return {};
     // Before the window is laid out the client takes the window's room below the menu.
     const int menu = impl_->menuBar ? impl_->menuBar->sizeHint().height() : 0;
-    const QSize size = impl_->isChild || c->isVisible() ? c->size() : impl_->window->size() - QSize(0, menu);
+    const QSize size =
+        impl_->isChild || c->isVisible() ? c->size() : impl_->window->size() - QSize(0, menu);
     return {0, 0, size.width(), size.height()};
 }
 
@@ -542,7 +600,8 @@ void Dialog::CenterWindow() {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const Rect outer = WindowRect();
-    w->move(area.x() + (area.width() - outer.Width()) / 2, area.y() + (area.height() - outer.Height()) / 2);
+    w->move(area.x() + (area.width() - outer.Width()) / 2,
+            area.y() + (area.height() - outer.Height()) / 2);
 }
 
 void Dialog::Show(bool visible) {
@@ -579,7 +638,8 @@ bool Dialog::IsMenuItemChecked(int command) const {
 
 void Dialog::LoadAccelerators(int tableId) {
     impl_->accelerators = res::FindAccelerators(tableId);
-    if (!impl_->accelerators) detail::ReportMisuse("there is no accelerator table " + std::to_string(tableId));
+    if (!impl_->accelerators)
+        detail::ReportMisuse("there is no accelerator table " + std::to_string(tableId));
 }
 
 void Dialog::SetHelpTopics(std::initializer_list<std::pair<int, int>> table) {

@@ -42,9 +42,9 @@ struct KeyStroke {
 // whole item each time (drawEntire) on a background already filled with the window colour.
 struct DrawItem {
     int controlId = 0;
-    int index = -1;                 // -1: the empty field of a combo box without selection
-    std::intptr_t data = 0;         // the item's data
-    Rect rect;                      // in the context's coordinates
+    int index = -1;          // -1: the empty field of a combo box without selection
+    std::intptr_t data = 0;  // the item's data
+    Rect rect;               // in the context's coordinates
     bool selected = false;
     bool focused = false;
     bool drawEntire = true;
@@ -72,9 +72,9 @@ public:
     // Ends the dialog with `code` (RunModal returns it).
     void EndDialog(int code);
     bool IsOpen() const;
-    int EndCode() const;            // the code EndDialog gave, -1 while running
+    int EndCode() const;  // the code EndDialog gave, -1 while running
     int TemplateId() const;
-    Dialog* Parent() const;         // the dialog a child page lives in
+    Dialog* Parent() const;  // the dialog a child page lives in
 
     // ---- Hooks ---------------------------------------------------------------------------
     // After the controls are made; return true to let the platform set the focus.
@@ -124,7 +124,7 @@ public:
     UpDown GetUpDown(int id);
     TreeView GetTreeView(int id);
     TabControl GetTabControl(int id);
-    int FocusedControlId() const;   // 0 when no control of this dialog has the focus
+    int FocusedControlId() const;  // 0 when no control of this dialog has the focus
 
     // ---- Window --------------------------------------------------------------------------
     void SetTitle(const std::string& utf8);
@@ -133,8 +133,8 @@ public:
     // Outer window rectangle in screen pixels (a child page: relative to its host).
     void MoveWindow(int x, int y, int width, int height);
     Rect WindowRect() const;
-    Rect ClientRect() const;        // {0, 0, width, height} of the client area
-    void CenterWindow();            // on the screen (a child page: ignored)
+    Rect ClientRect() const;  // {0, 0, width, height} of the client area
+    void CenterWindow();      // on the screen (a child page: ignored)
     void Show(bool visible);
     bool IsVisible() const;
     // Paints the client area again at once (OnPaint runs).
@@ -153,7 +153,7 @@ public:
     // Context help: F1 on a control opens the help at the topic mapped to its id. Controls
     // without an entry ask the parent dialog; without any entry nothing happens.
     void SetHelpTopics(std::initializer_list<std::pair<int, int>> controlToTopic);
-    int HelpTopicFor(int controlId) const;   // 0 when none
+    int HelpTopicFor(int controlId) const;  // 0 when none
 
     // ---- For the platform and its tests --------------------------------------------------
     struct Impl;

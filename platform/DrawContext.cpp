@@ -73,7 +73,8 @@ DrawContext::~DrawContext() = default;
 
 void DrawContext::FillRect(const Rect& r, const Brush& brush) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    impl_->painter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), detail::ToQColor(brush.colour));
+    impl_->painter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()),
+                             detail::ToQColor(brush.colour));
 }
 
 void DrawContext::FrameRect(const Rect& r, const Brush& brush) {
@@ -119,7 +120,8 @@ void DrawContext::LineTo(int x, int y) {
         // The end point is left out: the line stops one step short along its longer axis.
         const int dx = x - from.x(), dy = y - from.y();
         const int steps = std::max(std::abs(dx), std::abs(dy));
-        const QPointF end(from.x() + dx * (steps - 1.0) / steps, from.y() + dy * (steps - 1.0) / steps);
+        const QPointF end(from.x() + dx * (steps - 1.0) / steps,
+                          from.y() + dy * (steps - 1.0) / steps);
         QPainter& p = *impl_->painter;
         p.save();
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -143,7 +145,9 @@ void DrawContext::TextOut(int x, int y, const std::string& utf8) {
     QPainter& p = *impl_->painter;
     const QString text = QString::fromStdString(utf8);
     const QFontMetrics fm(impl_->font, p.device());
-    if (impl_->opaque) p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), detail::ToQColor(impl_->backColour));
+    if (impl_->opaque)
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()),
+                   detail::ToQColor(impl_->backColour));
     p.save();
     p.setFont(impl_->font);
     p.setPen(detail::ToQColor(impl_->textColour));
@@ -192,7 +196,7 @@ int Surface::Height() const { return int(impl_->image.deviceIndependentSize().he
 DrawContext& Surface::Context() { return *impl_->context; }
 
 void Surface::CopyTo(Dialog& dialog, int x, int y) {
-    impl_->painter.end();   // finish all drawing before the copy
+    impl_->painter.end();  // finish all drawing before the copy
     detail::ShowImageInDialog(dialog, impl_->image.copy(), x, y);
     impl_->painter.begin(&impl_->image);
 }
@@ -204,6 +208,8 @@ Colour Surface::PixelAt(int x, int y) const {
     return detail::FromQColor(impl_->image.pixelColor(p));
 }
 
-bool Surface::SavePng(const std::string& path) const { return impl_->image.save(QString::fromStdString(path), "PNG"); }
+bool Surface::SavePng(const std::string& path) const {
+    return impl_->image.save(QString::fromStdString(path), "PNG");
+}
 
 }  // namespace ui

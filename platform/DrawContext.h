@@ -20,12 +20,12 @@ namespace ui {
 class Dialog;
 
 struct Brush {
-    Colour colour;   // solid brush
+    Colour colour;  // solid brush
 };
 
 struct Pen {
     Colour colour;
-    int width = 1;   // solid pen
+    int width = 1;  // solid pen
 };
 
 // A font made from a description: face, cell height and average character width in pixels
@@ -59,9 +59,9 @@ public:
     // Text is anchored at the top-left corner of its cell. With an opaque background (the
     // default) the cell is filled with the background colour first.
     void SelectFont(const Font& font);
-    void SetTextColour(Colour c);          // default black
-    void SetBackgroundColour(Colour c);    // default white
-    void SetBackgroundOpaque(bool opaque); // default true
+    void SetTextColour(Colour c);           // default black
+    void SetBackgroundColour(Colour c);     // default white
+    void SetBackgroundOpaque(bool opaque);  // default true
     void TextOut(int x, int y, const std::string& utf8);
     // Width and height of the text's cell in the selected font.
     Size TextExtent(const std::string& utf8);

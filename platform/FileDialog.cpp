@@ -33,8 +33,9 @@ QStringList NameFilters(const std::string& filter) {
 std::optional<std::string> Choose(bool save, const FileDialogOptions& options) {
     if (auto scripted = detail::ScriptedFileDialog(save, options)) return *scripted;
     EnsureApplication();
-    QWidget* parent = options.owner && options.owner->impl().window ? options.owner->impl().window->window()
-                                                                     : QApplication::activeWindow();
+    QWidget* parent = options.owner && options.owner->impl().window
+                          ? options.owner->impl().window->window()
+                          : QApplication::activeWindow();
     QFileDialog dialog(parent, save ? QStringLiteral("Сохранить как") : QStringLiteral("Открыть"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -46,7 +47,9 @@ std::optional<std::string> Choose(bool save, const FileDialogOptions& options) {
     if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
     const QFileInfo initial(QString::fromStdString(options.initialName));
     QString folder = QString::fromStdString(options.initialFolder);
-    if (folder.isEmpty()) folder = options.initialName.find('/') != std::string::npos ? initial.absolutePath() : QDir::currentPath();
+    if (folder.isEmpty())
+        folder = options.initialName.find('/') != std::string::npos ? initial.absolutePath()
+                                                                    : QDir::currentPath();
     dialog.setDirectory(folder);
     if (!options.initialName.empty()) dialog.selectFile(initial.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -55,7 +58,11 @@ std::optional<std::string> Choose(bool save, const FileDialogOptions& options) {
 
 }  // namespace
 
-std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) { return Choose(false, options); }
-std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) { return Choose(true, options); }
+std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) {
+    return Choose(false, options);
+}
+std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) {
+    return Choose(true, options);
+}
 
 }  // namespace ui

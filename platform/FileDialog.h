@@ -11,9 +11,9 @@ class Dialog;
 struct FileDialogOptions {
     // Pairs of description and pattern separated by "|": "Позиции игры Chess(*.chp)|*.chp|".
     std::string filter;
-    std::string defaultExtension;   // ".chp": added to a typed name without an extension
-    std::string initialName;        // file name shown at the start (may contain a folder)
-    std::string initialFolder;      // empty: the working folder
+    std::string defaultExtension;  // ".chp": added to a typed name without an extension
+    std::string initialName;       // file name shown at the start (may contain a folder)
+    std::string initialFolder;     // empty: the working folder
     Dialog* owner = nullptr;
 };
 

@@ -15,7 +15,8 @@ Colour GetSystemColour(SystemColour role) {
     case SystemColour::Window: return detail::FromQColor(palette.color(QPalette::Base));
     case SystemColour::WindowText: return detail::FromQColor(palette.color(QPalette::Text));
     case SystemColour::Highlight: return detail::FromQColor(palette.color(QPalette::Highlight));
-    case SystemColour::HighlightText: return detail::FromQColor(palette.color(QPalette::HighlightedText));
+    case SystemColour::HighlightText:
+        return detail::FromQColor(palette.color(QPalette::HighlightedText));
     case SystemColour::ButtonFace: return detail::FromQColor(palette.color(QPalette::Button));
     }
     return 0xFFFFFF;

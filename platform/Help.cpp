@@ -18,13 +18,14 @@ void Open(int topicId) {
     if (!QFileInfo::exists(path)) return;
     QUrl url = QUrl::fromLocalFile(path);
     if (topicId != 0) url.setFragment(QStringLiteral("topic-%1").arg(topicId));
-    QDesktopServices::openUrl(url);   // the desktop's handler, no shell in between
+    QDesktopServices::openUrl(url);  // the desktop's handler, no shell in between
 }
 
 }  // namespace
 
 std::string HelpIndexPath() {
-    return QDir::cleanPath(QString::fromStdString(ProgramFolder()) + QStringLiteral("/../share/tavlorex/help/index.html"))
+    return QDir::cleanPath(QString::fromStdString(ProgramFolder()) +
+                           QStringLiteral("/../share/tavlorex/help/index.html"))
         .toStdString();
 }
 

@@ -24,14 +24,33 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeys[] = {
-    {Qt::Key_Backspace, res::KeyBackspace}, {Qt::Key_Tab, res::KeyTab},       {Qt::Key_Return, res::KeyEnter},
-    {Qt::Key_Enter, res::KeyEnter},         {Qt::Key_Escape, res::KeyEscape}, {Qt::Key_Space, res::KeySpace},
-    {Qt::Key_PageUp, res::KeyPageUp},       {Qt::Key_PageDown, res::KeyPageDown}, {Qt::Key_End, res::KeyEnd},
-    {Qt::Key_Home, res::KeyHome},           {Qt::Key_Left, res::KeyLeft},     {Qt::Key_Up, res::KeyUp},
-    {Qt::Key_Right, res::KeyRight},         {Qt::Key_Down, res::KeyDown},     {Qt::Key_Delete, res::KeyDelete},
-    {Qt::Key_F1, res::KeyF1},   {Qt::Key_F2, res::KeyF2},   {Qt::Key_F3, res::KeyF3},   {Qt::Key_F4, res::KeyF4},
-    {Qt::Key_F5, res::KeyF5},   {Qt::Key_F6, res::KeyF6},   {Qt::Key_F7, res::KeyF7},   {Qt::Key_F8, res::KeyF8},
-    {Qt::Key_F9, res::KeyF9},   {Qt::Key_F10, res::KeyF10}, {Qt::Key_F11, res::KeyF11}, {Qt::Key_F12, res::KeyF12},
+    {Qt::Key_Backspace, res::KeyBackspace},
+    {Qt::Key_Tab, res::KeyTab},
+    {Qt::Key_Return, res::KeyEnter},
+    {Qt::Key_Enter, res::KeyEnter},
+    {Qt::Key_Escape, res::KeyEscape},
+    {Qt::Key_Space, res::KeySpace},
+    {Qt::Key_PageUp, res::KeyPageUp},
+    {Qt::Key_PageDown, res::KeyPageDown},
+    {Qt::Key_End, res::KeyEnd},
+    {Qt::Key_Home, res::KeyHome},
+    {Qt::Key_Left, res::KeyLeft},
+    {Qt::Key_Up, res::KeyUp},
+    {Qt::Key_Right, res::KeyRight},
+    {Qt::Key_Down, res::KeyDown},
+    {Qt::Key_Delete, res::KeyDelete},
+    {Qt::Key_F1, res::KeyF1},
+    {Qt::Key_F2, res::KeyF2},
+    {Qt::Key_F3, res::KeyF3},
+    {Qt::Key_F4, res::KeyF4},
+    {Qt::Key_F5, res::KeyF5},
+    {Qt::Key_F6, res::KeyF6},
+    {Qt::Key_F7, res::KeyF7},
+    {Qt::Key_F8, res::KeyF8},
+    {Qt::Key_F9, res::KeyF9},
+    {Qt::Key_F10, res::KeyF10},
+    {Qt::Key_F11, res::KeyF11},
+    {Qt::Key_F12, res::KeyF12},
 };
 
 }  // namespace
@@ -54,7 +73,7 @@ std::optional<KeyStroke> StrokeOf(const QKeyEvent& event) {
             return stroke;
         }
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
-        stroke.key = key;   // Qt's codes of letters and digits are their ASCII codes
+        stroke.key = key;  // Qt's codes of letters and digits are their ASCII codes
         return stroke;
     }
     if (const int latin = LatinKeyOfCyrillic(char32_t(key))) {

@@ -6,8 +6,8 @@
 namespace ui {
 
 struct Date {
-    int day = 1;     // 1..31
-    int month = 1;   // 1..12
+    int day = 1;    // 1..31
+    int month = 1;  // 1..12
     int year = 2000;
 };
 

@@ -10,10 +10,12 @@
 
 namespace ui {
 
-Answer ShowMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon, Dialog* owner) {
+Answer ShowMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+                   Dialog* owner) {
     if (auto scripted = detail::ScriptedMessage(text, title, buttons, icon)) return *scripted;
     EnsureApplication();
-    QWidget* parent = owner && owner->impl().window ? owner->impl().window->window() : QApplication::activeWindow();
+    QWidget* parent = owner && owner->impl().window ? owner->impl().window->window()
+                                                    : QApplication::activeWindow();
     QMessageBox box(parent);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));

@@ -8,7 +8,7 @@ namespace ui {
 class Dialog;
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
-enum class Icon { None, Question, Error, Warning, Information };   // Error is the stop sign
+enum class Icon { None, Question, Error, Warning, Information };  // Error is the stop sign
 enum Answer { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
 
 // Shows the message modally over `owner` (nullptr: over the active window) and returns the

@@ -105,8 +105,10 @@ struct ScriptedUser::Impl {
         if (steps.empty()) return "nothing more";
         const Step& s = steps.front();
         if (auto* m = std::get_if<MessageStep>(&s))
-            return "a message box" + (m->expectedText.empty() ? std::string() : " \"" + m->expectedText + "\"");
-        if (auto* f = std::get_if<FileStep>(&s)) return f->save ? "a save file dialog" : "an open file dialog";
+            return "a message box" +
+                   (m->expectedText.empty() ? std::string() : " \"" + m->expectedText + "\"");
+        if (auto* f = std::get_if<FileStep>(&s))
+            return f->save ? "a save file dialog" : "an open file dialog";
         return "dialog " + std::to_string(std::get<DialogStep>(s).templateId);
     }
 };
@@ -118,12 +120,13 @@ ScriptedUser::ScriptedUser() : impl_(std::make_unique<Impl>()) {
 
 ScriptedUser::~ScriptedUser() {
     if (!impl_->steps.empty())
-        impl_->Fail(std::to_string(impl_->steps.size()) + " scripted step(s) never came, the first: " +
-                    impl_->NextStepName());
+        impl_->Fail(std::to_string(impl_->steps.size()) +
+                    " scripted step(s) never came, the first: " + impl_->NextStepName());
     if (CurrentUser() == this) CurrentUser() = nullptr;
 }
 
-ScriptedUser& ScriptedUser::AnswerMessage(Answer answer, std::string expectedText, std::function<void()> whileShown) {
+ScriptedUser& ScriptedUser::AnswerMessage(Answer answer, std::string expectedText,
+                                          std::function<void()> whileShown) {
     impl_->steps.push_back(MessageStep{answer, std::move(expectedText), std::move(whileShown)});
     return *this;
 }
@@ -164,13 +167,15 @@ detail::ControlCore* Usable(Dialog& dialog, int id, const char* action) {
     auto& byId = dialog.impl().byId;
     auto it = byId.find(id);
     if (it == byId.end() || !it->second->widget) {
-        detail::ReportScriptFailure(std::string("cannot ") + action + " control " + std::to_string(id) + " of dialog " +
-                                    std::to_string(dialog.TemplateId()) + ": there is no such control");
+        detail::ReportScriptFailure(
+            std::string("cannot ") + action + " control " + std::to_string(id) + " of dialog " +
+            std::to_string(dialog.TemplateId()) + ": there is no such control");
         return nullptr;
     }
     QWidget* w = it->second->widget;
     if (w->isHidden() || !w->isEnabled()) {
-        detail::ReportScriptFailure(std::string("cannot ") + action + " control " + std::to_string(id) + " of dialog " +
+        detail::ReportScriptFailure(std::string("cannot ") + action + " control " +
+                                    std::to_string(id) + " of dialog " +
                                     std::to_string(dialog.TemplateId()) + ": it is " +
                                     (w->isHidden() ? "hidden" : "disabled"));
         return nullptr;
@@ -186,7 +191,7 @@ void DialogDriver::SetText(int id, const std::string& utf8) {
     if (auto* e = qobject_cast<QLineEdit*>(core->widget.data())) {
         e->setFocus();
         e->selectAll();
-        e->insert(QString::fromStdString(utf8));   // reports the edit like typing
+        e->insert(QString::fromStdString(utf8));  // reports the edit like typing
     } else if (auto* c = qobject_cast<QComboBox*>(core->widget.data()); c && c->isEditable()) {
         c->setFocus();
         c->lineEdit()->selectAll();
@@ -202,8 +207,11 @@ void DialogDriver::SetText(int id, const std::string& utf8) {
 void DialogDriver::Click(int id) {
     detail::ControlCore* core = Usable(dialog_, id, "click");
     if (!core) return;
-    if (auto* b = qobject_cast<QAbstractButton*>(core->widget.data())) b->click();
-    else detail::ReportScriptFailure("control " + std::to_string(id) + " is a " + core->KindName() + ", not a button");
+    if (auto* b = qobject_cast<QAbstractButton*>(core->widget.data()))
+        b->click();
+    else
+        detail::ReportScriptFailure("control " + std::to_string(id) + " is a " + core->KindName() +
+                                    ", not a button");
 }
 
 void DialogDriver::SetCheck(int id, bool checked) {
@@ -218,19 +226,25 @@ void DialogDriver::Select(int id, int index) {
     if (!core) return;
     QWidget* w = core->widget;
     if (auto* l = qobject_cast<QListWidget*>(w)) {
-        if (index < 0 || index >= l->count()) return detail::ReportScriptFailure("list " + std::to_string(id) + " has no item " + std::to_string(index));
+        if (index < 0 || index >= l->count())
+            return detail::ReportScriptFailure("list " + std::to_string(id) + " has no item " +
+                                               std::to_string(index));
         l->setFocus();
         l->setCurrentRow(index);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (index < 0 || index >= c->count()) return detail::ReportScriptFailure("combo " + std::to_string(id) + " has no item " + std::to_string(index));
+        if (index < 0 || index >= c->count())
+            return detail::ReportScriptFailure("combo " + std::to_string(id) + " has no item " +
+                                               std::to_string(index));
         c->setFocus();
         c->setCurrentIndex(index);
         if (c->isEditable()) c->setEditText(c->itemText(index));
-        core->owner->impl().NotifyCloseUp(id);   // the list closes after a choice
+        core->owner->impl().NotifyCloseUp(id);  // the list closes after a choice
     } else if (auto* t = dynamic_cast<detail::TabControlWidget*>(w)) {
         detail::TabRows* bar = t->bar();
-        if (index < 0 || index >= bar->count()) return detail::ReportScriptFailure("tab control " + std::to_string(id) + " has no tab " + std::to_string(index));
-        bar->choose(index);   // asks, changes and reports, as a click does
+        if (index < 0 || index >= bar->count())
+            return detail::ReportScriptFailure("tab control " + std::to_string(id) +
+                                               " has no tab " + std::to_string(index));
+        bar->choose(index);  // asks, changes and reports, as a click does
     } else {
         detail::ReportScriptFailure("control " + std::to_string(id) + " has no items to select");
     }
@@ -242,15 +256,18 @@ void DialogDriver::SelectTreeItem(int id, TreeItem item) {
     auto* t = qobject_cast<QTreeWidget*>(core->widget.data());
     auto it = core->treeItems.find(item);
     if (!t || it == core->treeItems.end())
-        return detail::ReportScriptFailure("tree " + std::to_string(id) + " has no item " + std::to_string(item));
+        return detail::ReportScriptFailure("tree " + std::to_string(id) + " has no item " +
+                                           std::to_string(item));
     t->setFocus();
-    t->setCurrentItem(it->second);   // asks the dialog first, as a click does
+    t->setCurrentItem(it->second);  // asks the dialog first, as a click does
 }
 
 void DialogDriver::Arrow(int id, int delta) {
     detail::ControlCore* core = Usable(dialog_, id, "press the arrow of");
     if (!core) return;
-    if (core->kind != res::UpDown) return detail::ReportScriptFailure("control " + std::to_string(id) + " is no up-down control");
+    if (core->kind != res::UpDown)
+        return detail::ReportScriptFailure("control " + std::to_string(id) +
+                                           " is no up-down control");
     core->owner->impl().NotifyUpDown(id, delta < 0 ? -1 : +1);
 }
 
@@ -276,7 +293,8 @@ void DialogDriver::PressKey(int key, std::uint32_t modifiers) {
 }
 
 void DialogDriver::Focus(int id) {
-    if (detail::ControlCore* core = Usable(dialog_, id, "focus")) core->widget->setFocus(Qt::OtherFocusReason);
+    if (detail::ControlCore* core = Usable(dialog_, id, "focus"))
+        core->widget->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogDriver::Command(int id) { SendCommand(dialog_, id); }
@@ -294,7 +312,9 @@ std::vector<const res::DialogTemplate*>& TestTemplates() {
 }
 }  // namespace
 
-TemplateForTests::TemplateForTests(const res::DialogTemplate& t) : template_(t) { TestTemplates().push_back(&t); }
+TemplateForTests::TemplateForTests(const res::DialogTemplate& t) : template_(t) {
+    TestTemplates().push_back(&t);
+}
 
 TemplateForTests::~TemplateForTests() {
     auto& all = TestTemplates();
@@ -305,14 +325,18 @@ TemplateForTests::~TemplateForTests() {
 
 void ClickAt(Dialog& dialog, int x, int y) {
     QWidget* client = dialog.impl().client;
-    if (!client) return detail::ReportScriptFailure("dialog " + std::to_string(dialog.TemplateId()) + " has no window");
+    if (!client)
+        return detail::ReportScriptFailure("dialog " + std::to_string(dialog.TemplateId()) +
+                                           " has no window");
     QWidget* target = client->childAt(x, y);
     if (!target) target = client;
     const QPointF local = target->mapFrom(client, QPointF(x, y));
     const QPointF global = client->mapToGlobal(QPointF(x, y));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(target, &release);
 }
 
@@ -323,7 +347,8 @@ void PressKey(Dialog& dialog, int key, std::uint32_t modifiers) {
     if (!focus || Dialog::Impl::OfWindow(focus) == nullptr) {
         // Nothing of the dialog has the focus (offscreen windows are never active): the window takes the key.
         if (!dialog.impl().HandleKey(KeyStroke{key, modifiers}, nullptr) && dialog.impl().window) {
-            QKeyEvent press(QEvent::KeyPress, detail::QtKeyOf(key), detail::QtModifiersOf(modifiers));
+            QKeyEvent press(QEvent::KeyPress, detail::QtKeyOf(key),
+                            detail::QtModifiersOf(modifiers));
             QApplication::sendEvent(dialog.impl().window, &press);
         }
         return;
@@ -375,8 +400,10 @@ const res::DialogTemplate* TestTemplate(int id) {
 bool ScriptActive() { return ScriptedUser::Current() != nullptr; }
 
 void ReportScriptFailure(const std::string& message) {
-    if (ScriptedUser* user = ScriptedUser::Current()) user->impl().Fail(message);
-    else std::fprintf(stderr, "tavlorex: %s\n", message.c_str());
+    if (ScriptedUser* user = ScriptedUser::Current())
+        user->impl().Fail(message);
+    else
+        std::fprintf(stderr, "tavlorex: %s\n", message.c_str());
 }
 
 void RunScriptedDialog(Dialog& dialog) {
@@ -385,8 +412,8 @@ void RunScriptedDialog(Dialog& dialog) {
     impl.dialogsRun.push_back(id);
     auto* step = impl.steps.empty() ? nullptr : std::get_if<test::DialogStep>(&impl.steps.front());
     if (!step || step->templateId != id) {
-        impl.Fail("dialog " + std::to_string(id) + " \"" + dialog.Title() + "\" opened, but the script expected " +
-                  impl.NextStepName());
+        impl.Fail("dialog " + std::to_string(id) + " \"" + dialog.Title() +
+                  "\" opened, but the script expected " + impl.NextStepName());
         dialog.EndDialog(2);
         return;
     }
@@ -404,12 +431,14 @@ void RunScriptedDialog(Dialog& dialog) {
     }
 }
 
-std::optional<Answer> ScriptedMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
+std::optional<Answer> ScriptedMessage(const std::string& text, const std::string& title,
+                                      Buttons buttons, Icon icon) {
     ScriptedUser* user = ScriptedUser::Current();
     if (!user) return std::nullopt;
     auto& impl = user->impl();
     impl.messages.push_back({text, title, buttons, icon});
-    const std::string shown = "message box \"" + title + "\": \"" + text + "\" (" + test::ButtonsName(buttons) + ")";
+    const std::string shown =
+        "message box \"" + title + "\": \"" + text + "\" (" + test::ButtonsName(buttons) + ")";
     auto* step = impl.steps.empty() ? nullptr : std::get_if<test::MessageStep>(&impl.steps.front());
     if (!step) {
         impl.Fail("unexpected " + shown + "; the script expected " + impl.NextStepName());
@@ -421,13 +450,15 @@ std::optional<Answer> ScriptedMessage(const std::string& text, const std::string
     if (!s.expectedText.empty() && s.expectedText != text)
         impl.Fail(shown + " came where the script expected the text \"" + s.expectedText + "\"");
     if (!test::Offers(buttons, s.answer)) {
-        impl.Fail(shown + " has no button for the scripted answer " + std::to_string(int(s.answer)));
+        impl.Fail(shown + " has no button for the scripted answer " +
+                  std::to_string(int(s.answer)));
         return test::Fallback(buttons);
     }
     return s.answer;
 }
 
-std::optional<std::optional<std::string>> ScriptedFileDialog(bool save, const FileDialogOptions& options) {
+std::optional<std::optional<std::string>> ScriptedFileDialog(bool save,
+                                                             const FileDialogOptions& options) {
     ScriptedUser* user = ScriptedUser::Current();
     if (!user) return std::nullopt;
     auto& impl = user->impl();
@@ -436,8 +467,8 @@ std::optional<std::optional<std::string>> ScriptedFileDialog(bool save, const Fi
     impl.fileDialogs.push_back({save, recorded});
     auto* step = impl.steps.empty() ? nullptr : std::get_if<test::FileStep>(&impl.steps.front());
     if (!step || step->save != save) {
-        impl.Fail(std::string("unexpected ") + (save ? "save" : "open") + " file dialog (\"" + options.filter +
-                  "\"); the script expected " + impl.NextStepName());
+        impl.Fail(std::string("unexpected ") + (save ? "save" : "open") + " file dialog (\"" +
+                  options.filter + "\"); the script expected " + impl.NextStepName());
         return std::optional<std::string>();
     }
     std::optional<std::string> path = step->path;

@@ -87,7 +87,7 @@ struct ShownMessage {
 
 struct ShownFileDialog {
     bool save;
-    FileDialogOptions options;   // owner cleared
+    FileDialogOptions options;  // owner cleared
 };
 
 class ScriptedUser {
@@ -111,8 +111,8 @@ public:
     // ---- What was shown ------------------------------------------------------------------
     const std::vector<ShownMessage>& Messages() const;
     const std::vector<ShownFileDialog>& FileDialogs() const;
-    const std::vector<int>& DialogsRun() const;     // template ids in the order they ran
-    const std::vector<int>& HelpShown() const;      // topic ids; 0 for the contents
+    const std::vector<int>& DialogsRun() const;  // template ids in the order they ran
+    const std::vector<int>& HelpShown() const;   // topic ids; 0 for the contents
     bool AllStepsTaken() const;
     int FailureCount() const;
 
@@ -136,6 +136,7 @@ public:
     ~TemplateForTests();
     TemplateForTests(const TemplateForTests&) = delete;
     TemplateForTests& operator=(const TemplateForTests&) = delete;
+
 private:
     const res::DialogTemplate& template_;
 };

@@ -43,8 +43,8 @@ struct Value {
 
 struct Node {
     std::string name;
-    std::vector<Value> values;                              // in the order they were made
-    std::map<std::string, std::unique_ptr<Node>> subkeys;   // by folded name
+    std::vector<Value> values;                             // in the order they were made
+    std::map<std::string, std::unique_ptr<Node>> subkeys;  // by folded name
 };
 
 }  // namespace detail
@@ -66,18 +66,39 @@ long DecodeUtf8(std::string_view s, std::size_t& pos) {
     const unsigned char lead = byte(pos);
     int extra = 0;
     long cp = 0;
-    if (lead < 0x80) { ++pos; return lead; }
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
-    else { ++pos; return -1; }
-    if (pos + extra >= s.size()) { ++pos; return -1; }
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++pos;
+        return -1;
+    }
+    if (pos + extra >= s.size()) {
+        ++pos;
+        return -1;
+    }
     for (int i = 1; i <= extra; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) { ++pos; return -1; }
+        if ((byte(pos + i) & 0xC0) != 0x80) {
+            ++pos;
+            return -1;
+        }
         cp = (cp << 6) | (byte(pos + i) & 0x3F);
     }
     static constexpr long kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { ++pos; return -1; }
+    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++pos;
+        return -1;
+    }
     pos += extra + 1;
     return cp;
 }
@@ -108,10 +129,10 @@ bool ValidUtf8(std::string_view s) {
 
 long FoldCodePoint(long cp) {
     if (cp >= 'A' && cp <= 'Z') return cp + 0x20;
-    if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;   // Latin-1
-    if (cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) return cp + 0x20; // Greek
-    if (cp >= 0x400 && cp <= 0x40F) return cp + 0x50;                // Ѐ..Џ (Ё among them)
-    if (cp >= 0x410 && cp <= 0x42F) return cp + 0x20;                // А..Я
+    if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;     // Latin-1
+    if (cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) return cp + 0x20;  // Greek
+    if (cp >= 0x400 && cp <= 0x40F) return cp + 0x50;                 // Ѐ..Џ (Ё among them)
+    if (cp >= 0x410 && cp <= 0x42F) return cp + 0x20;                 // А..Я
     return cp;
 }
 
@@ -168,7 +189,10 @@ private:
 
     bool Take(char c) {
         SkipBlank();
-        if (pos_ < text_.size() && text_[pos_] == c) { ++pos_; return true; }
+        if (pos_ < text_.size() && text_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
         return false;
     }
 
@@ -186,7 +210,10 @@ private:
             const char c = text_[pos_++];
             if (c == '"') return ValidUtf8(out) ? std::optional(out) : std::nullopt;
             if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
-            if (c != '\\') { out += c; continue; }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
             if (pos_ >= text_.size()) return std::nullopt;
             switch (const char e = text_[pos_++]) {
             case '"': out += '"'; break;
@@ -237,7 +264,7 @@ private:
             if (Take('{')) {
                 if (!ValidName(*name, kMaxKeyNameLength)) return false;
                 std::unique_ptr<Node>& child = node.subkeys[FoldCase(*name)];
-                if (!child) {   // a second block of the same key adds to the first
+                if (!child) {  // a second block of the same key adds to the first
                     child = std::make_unique<Node>();
                     child->name = *name;
                 }
@@ -269,7 +296,10 @@ private:
     static void Store(Node& node, Value value) {
         const std::string folded = FoldCase(value.name);
         for (Value& v : node.values)
-            if (FoldCase(v.name) == folded) { v = std::move(value); return; }
+            if (FoldCase(v.name) == folded) {
+                v = std::move(value);
+                return;
+            }
         node.values.push_back(std::move(value));
     }
 
@@ -359,10 +389,10 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, const std::string&
 // ---- The one store of the process ------------------------------------------------------------
 
 struct StoreState {
-    std::unique_ptr<Node> root;   // while keys are open
+    std::unique_ptr<Node> root;  // while keys are open
     int openKeys = 0;
     bool dirty = false;
-    bool writable = true;         // false while the file on disk must not be replaced
+    bool writable = true;  // false while the file on disk must not be replaced
     std::filesystem::path file;
     std::optional<SetAsideReport> report;
 };
@@ -395,13 +425,16 @@ bool Load(StoreState& s) {
     if (!in) {
         std::error_code ec;
         const bool exists = std::filesystem::exists(s.file, ec);
-        if (!exists && !ec) return true;   // the first start: an empty store
+        if (!exists && !ec) return true;  // the first start: an empty store
         s.writable = false;
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) { s.writable = false; return false; }
+    if (in.bad()) {
+        s.writable = false;
+        return false;
+    }
     in.close();
     if (Parser(text.str()).Parse(*s.root)) return true;
     s.root = std::make_unique<Node>();
@@ -573,7 +606,9 @@ StoreKey CreateStoreKey(const KeyPath& path) { return StoreKey(OpenPath(path, tr
 
 StoreKey OpenStoreKey(const KeyPath& path) { return StoreKey(OpenPath(path, false)); }
 
-std::optional<SetAsideReport> TakeSetAsideReport() { return std::exchange(State().report, std::nullopt); }
+std::optional<SetAsideReport> TakeSetAsideReport() {
+    return std::exchange(State().report, std::nullopt);
+}
 
 std::filesystem::path StoreFilePath() { return StoreFolder() / kFileName; }
 

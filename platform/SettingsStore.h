@@ -31,7 +31,9 @@ namespace store {
 
 using KeyPath = std::vector<std::string>;
 
-namespace detail { struct Node; }
+namespace detail {
+struct Node;
+}
 
 // An open key. Closing it (Close or the destructor) may write the store file.
 class StoreKey {

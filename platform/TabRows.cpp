@@ -21,8 +21,10 @@ QSize TabSize(const QWidget& w, const QString& label) {
     option.text = label;
     option.shape = QTabBar::RoundedNorth;
     const QFontMetrics& fm = w.fontMetrics();
-    const QSize contents(fm.horizontalAdvance(label) + w.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, &w),
-                         fm.height() + w.style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, &w));
+    const QSize contents(fm.horizontalAdvance(label) +
+                             w.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, &w),
+                         fm.height() +
+                             w.style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, &w));
     return w.style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, &w);
 }
 
@@ -54,14 +56,16 @@ std::vector<TabRows::Placed> TabRows::Layout(int width) const {
     for (int r = 0; r < rowCount; ++r)
         if (std::find(rows[r].begin(), rows[r].end(), current_) != rows[r].end()) selectedRow = r;
     for (int r = 0; r < rowCount; ++r) {
-        const int shown = (r - selectedRow - 1 + 2 * rowCount) % rowCount;   // rotate the selected row last
+        const int shown =
+            (r - selectedRow - 1 + 2 * rowCount) % rowCount;  // rotate the selected row last
         // Several rows fill the whole width, the extra room shared among the tabs of the row.
         const int used = rows[r].empty() ? 0 : placed[rows[r].back()].rect.right() + 1;
         const int extra = rowCount > 1 ? std::max(0, width - used) : 0;
         int shift = 0;
         for (std::size_t k = 0; k < rows[r].size(); ++k) {
             const int i = rows[r][k];
-            const int share = extra / int(rows[r].size()) + (int(k) < extra % int(rows[r].size()) ? 1 : 0);
+            const int share =
+                extra / int(rows[r].size()) + (int(k) < extra % int(rows[r].size()) ? 1 : 0);
             QRect& rect = placed[i].rect;
             rect = QRect(rect.x() + shift, shown * RowHeight(), rect.width() + share, RowHeight());
             shift += share;
@@ -86,10 +90,13 @@ void TabRows::Relayout() {
 int TabRows::insertTab(int index, const QString& label) {
     index = std::clamp(index, 0, count());
     labels_.insert(labels_.begin() + index, label);
-    if (current_ < 0) current_ = 0;
-    else if (index <= current_ && count() > 1) ++current_;
+    if (current_ < 0)
+        current_ = 0;
+    else if (index <= current_ && count() > 1)
+        ++current_;
     Relayout();
-    if (auto* host = dynamic_cast<TabControlWidget*>(parentWidget())) host->LayOut();   // the rows may have grown
+    if (auto* host = dynamic_cast<TabControlWidget*>(parentWidget()))
+        host->LayOut();  // the rows may have grown
     return index;
 }
 
@@ -111,7 +118,7 @@ bool TabRows::choose(int index) {
 void TabRows::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     for (int i = 0; i < count() && i < int(rects_.size()); ++i) {
-        if (i == current_) continue;   // the selected tab is drawn last, over its neighbours
+        if (i == current_) continue;  // the selected tab is drawn last, over its neighbours
         QStyleOptionTab option;
         option.initFrom(this);
         option.rect = rects_[i];
@@ -142,9 +149,12 @@ void TabRows::mousePressEvent(QMouseEvent* event) {
 }
 
 void TabRows::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Left) choose(current_ - 1);
-    else if (event->key() == Qt::Key_Right) choose(current_ + 1);
-    else QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Left)
+        choose(current_ - 1);
+    else if (event->key() == Qt::Key_Right)
+        choose(current_ + 1);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TabRows::resizeEvent(QResizeEvent*) { Relayout(); }

@@ -10,7 +10,7 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
-    static bool IsShown();   // for tests
+    static bool IsShown();  // for tests
 };
 
 }  // namespace ui

@@ -22,7 +22,18 @@ enum KeyCode : int {
     KeyRight = 0x27,
     KeyDown = 0x28,
     KeyDelete = 0x2E,
-    KeyF1 = 0x70, KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10, KeyF11, KeyF12,
+    KeyF1 = 0x70,
+    KeyF2,
+    KeyF3,
+    KeyF4,
+    KeyF5,
+    KeyF6,
+    KeyF7,
+    KeyF8,
+    KeyF9,
+    KeyF10,
+    KeyF11,
+    KeyF12,
 };
 
 enum KeyModifier : std::uint32_t {
@@ -32,8 +43,8 @@ enum KeyModifier : std::uint32_t {
 };
 
 struct AcceleratorRow {
-    int key;                 // a KeyCode
-    std::uint32_t modifiers; // KeyModifier bits that must be held (exactly these)
+    int key;                  // a KeyCode
+    std::uint32_t modifiers;  // KeyModifier bits that must be held (exactly these)
     int command;
 };
 

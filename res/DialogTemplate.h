@@ -36,17 +36,17 @@ enum ControlKind {
     IconPicture,  // shows the 32 x 32 icon whose number is the text ("128")
     Edit,
     ListBox,
-    ComboBox,     // drop-down list, or with the Editable flag a combo box with an edit field
-    Slider,       // trackbar, horizontal unless Vertical; range 0..100 until set
-    UpDown,       // two arrow buttons; AutoBuddy takes the control before it as its buddy
+    ComboBox,  // drop-down list, or with the Editable flag a combo box with an edit field
+    Slider,    // trackbar, horizontal unless Vertical; range 0..100 until set
+    UpDown,    // two arrow buttons; AutoBuddy takes the control before it as its buddy
     TreeView,
     TabControl,
 };
 
 // Style flags of dialogs.
 enum DialogStyle : std::uint32_t {
-    Caption = 1u << 0,      // title bar
-    SystemMenu = 1u << 1,   // close box (and the window menu the desktop offers)
+    Caption = 1u << 0,     // title bar
+    SystemMenu = 1u << 1,  // close box (and the window menu the desktop offers)
     MinimizeBox = 1u << 2,
     ModalFrame = 1u << 3,
     ContextHelp = 1u << 4,  // the dialog answers F1 with the topic of the focused control
@@ -58,7 +58,7 @@ enum DialogStyle : std::uint32_t {
 enum ControlStyle : std::uint32_t {
     Disabled = 1u << 0,
     Hidden = 1u << 1,
-    Group = 1u << 2,          // starts a radio-button group
+    Group = 1u << 2,  // starts a radio-button group
     TabStop = 1u << 3,
     Border = 1u << 4,
     VScroll = 1u << 5,
@@ -68,7 +68,7 @@ enum ControlStyle : std::uint32_t {
     Bitmap = 1u << 8,         // shows a bitmap instead of its text
     // edit
     ReadOnly = 1u << 9,
-    Centred = 1u << 10,       // text centred (also for static text)
+    Centred = 1u << 10,  // text centred (also for static text)
     MultiLine = 1u << 11,
     AutoHScroll = 1u << 12,
     // list box and combo box
@@ -77,7 +77,7 @@ enum ControlStyle : std::uint32_t {
     OwnerDrawFixed = 1u << 15,  // the dialog draws the items (see Dialog::HandleDrawItem)
     Notify = 1u << 16,
     Sorted = 1u << 17,
-    Editable = 1u << 18,        // combo box with an edit field
+    Editable = 1u << 18,  // combo box with an edit field
     // slider
     Vertical = 1u << 19,
     NoTicks = 1u << 20,
@@ -93,7 +93,7 @@ enum ControlStyle : std::uint32_t {
 };
 
 struct UnitRect {
-    int x, y, cx, cy;   // left, top, width, height in dialog units
+    int x, y, cx, cy;  // left, top, width, height in dialog units
 };
 
 struct ControlRow {
@@ -102,16 +102,16 @@ struct ControlRow {
     UnitRect rect;
     const char* text = "";
     std::uint32_t style = 0;
-    int textLimit = 0;                 // edits and editable combos: at most this many characters (0: none)
+    int textLimit = 0;  // edits and editable combos: at most this many characters (0: none)
     std::vector<std::string> items{};  // list and combo boxes: initial items, in order
 };
 
 struct DialogTemplate {
     int id;
     const char* title;
-    int cx, cy;                 // client size in dialog units
+    int cx, cy;  // client size in dialog units
     std::uint32_t style;
-    int menuId;                 // menu resource shown in the window, 0 for none
+    int menuId;  // menu resource shown in the window, 0 for none
     std::vector<ControlRow> controls;
 };
 
@@ -123,6 +123,6 @@ const std::vector<const DialogTemplate*>& AllDialogTemplates();
 
 }  // namespace res
 
-#define DIALOG_TEMPLATE(name)                               \
-    extern const ::res::DialogTemplate dialog_##name;       \
+#define DIALOG_TEMPLATE(name)                                                                      \
+    extern const ::res::DialogTemplate dialog_##name;                                              \
     const ::res::DialogTemplate dialog_##name =

@@ -17,7 +17,7 @@ enum MenuFlag : std::uint32_t {
 };
 
 struct MenuRow {
-    int command;          // 0 for popups, separators and EndPopup
+    int command;  // 0 for popups, separators and EndPopup
     const char* text;
     std::uint32_t flags;
 };

@@ -16,7 +16,8 @@ std::map<int, std::string> MakeTable() {
         {IDS_BLACK_TO_MOVE, "Ход черных"},
     };
     // 105 + n: the name under which setting n is stored, taken from the settings table itself.
-#define OPTION(index, name, def, low, high, valueName) table[IDS_OPTION_VALUE_NAME + (index)] = valueName;
+#define OPTION(index, name, def, low, high, valueName)                                             \
+    table[IDS_OPTION_VALUE_NAME + (index)] = valueName;
 #include "settings/OptionList.def"
 #undef OPTION
     return table;

@@ -6,40 +6,41 @@
 // ---- Standard ids ---------------------------------------------------------------------------
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
-inline constexpr int IDC_STATIC = -1;   // a control nobody addresses
+inline constexpr int IDC_STATIC = -1;  // a control nobody addresses
 
 // ---- Dialogs --------------------------------------------------------------------------------
-inline constexpr int IDD_ABOUTBOX = 100;            // About box
-inline constexpr int IDD_MAIN = 102;                // the main window
-inline constexpr int IDD_PROMOTION = 152;           // choice of the promotion piece
-inline constexpr int IDD_COLOR_CHOICE = 154;        // colour of the player's pieces
-inline constexpr int IDD_PAGE_BOARD_VIEW = 173;     // settings page "Эффекты"
-inline constexpr int IDD_SETTINGS = 174;            // settings dialog with its tabs
-inline constexpr int IDD_PAGE_MOVES = 175;          // settings page "Ходы"
-inline constexpr int IDD_SETTINGS_PROFILE = 176;    // save/load a named settings profile
-inline constexpr int IDD_PAGE_TUTORIAL = 177;       // settings page "Обучение"
-inline constexpr int IDD_PAGE_MISC = 178;           // settings page "Разное"
-inline constexpr int IDD_GAME_RESULT = 180;         // summing up a finished game
-inline constexpr int IDD_PAGE_LEVEL = 182;          // settings page "Уровень"
-inline constexpr int IDD_NEW_TOURNAMENT = 183;      // new tournament
-inline constexpr int IDD_TOURNAMENT_INFO = 185;     // tournament information and table
-inline constexpr int IDD_PAGE_TOURNAMENT = 186;     // settings page "Турниры"
-inline constexpr int IDD_PAGE_PROMOTION = 203;      // settings page "Превращение"
+inline constexpr int IDD_ABOUTBOX = 100;          // About box
+inline constexpr int IDD_MAIN = 102;              // the main window
+inline constexpr int IDD_PROMOTION = 152;         // choice of the promotion piece
+inline constexpr int IDD_COLOR_CHOICE = 154;      // colour of the player's pieces
+inline constexpr int IDD_PAGE_BOARD_VIEW = 173;   // settings page "Эффекты"
+inline constexpr int IDD_SETTINGS = 174;          // settings dialog with its tabs
+inline constexpr int IDD_PAGE_MOVES = 175;        // settings page "Ходы"
+inline constexpr int IDD_SETTINGS_PROFILE = 176;  // save/load a named settings profile
+inline constexpr int IDD_PAGE_TUTORIAL = 177;     // settings page "Обучение"
+inline constexpr int IDD_PAGE_MISC = 178;         // settings page "Разное"
+inline constexpr int IDD_GAME_RESULT = 180;       // summing up a finished game
+inline constexpr int IDD_PAGE_LEVEL = 182;        // settings page "Уровень"
+inline constexpr int IDD_NEW_TOURNAMENT = 183;    // new tournament
+inline constexpr int IDD_TOURNAMENT_INFO = 185;   // tournament information and table
+inline constexpr int IDD_PAGE_TOURNAMENT = 186;   // settings page "Турниры"
+inline constexpr int IDD_PAGE_PROMOTION = 203;    // settings page "Превращение"
 
 // ---- Menu, accelerators, cursor -------------------------------------------------------------
 inline constexpr int IDR_MAIN_MENU = 151;
 inline constexpr int IDR_MAIN_ACCELERATORS = 188;
-inline constexpr int IDCUR_WAIT = 194;              // the hourglass shown while the computer thinks
+inline constexpr int IDCUR_WAIT = 194;  // the hourglass shown while the computer thinks
 
 // ---- Strings --------------------------------------------------------------------------------
-inline constexpr int IDS_ABOUTBOX = 101;            // system menu item of the About box
-inline constexpr int IDS_GAME_FILTER = 102;         // file dialog filter of saved games
+inline constexpr int IDS_ABOUTBOX = 101;     // system menu item of the About box
+inline constexpr int IDS_GAME_FILTER = 102;  // file dialog filter of saved games
 inline constexpr int IDS_WHITE_TO_MOVE = 103;
 inline constexpr int IDS_BLACK_TO_MOVE = 104;
-inline constexpr int IDS_OPTION_VALUE_NAME = 105;   // 105 + n: the stored name of setting n (n = 0..34)
+inline constexpr int IDS_OPTION_VALUE_NAME =
+    105;  // 105 + n: the stored name of setting n (n = 0..34)
 
 // ---- Icons ----------------------------------------------------------------------------------
-inline constexpr int IDI_MAIN = 128;                // the window's icon
+inline constexpr int IDI_MAIN = 128;  // the window's icon
 // Piece set 1 (standard board): base + piece code, code 0 = empty square (transparent).
 inline constexpr int IDI_PIECES_STANDARD = 138;
 inline constexpr int IDI_STD_EMPTY = 138;
@@ -85,11 +86,11 @@ inline constexpr int IDB_NO_NEXT_LESSON = 200;
 inline constexpr const char* IDB_BITBACK = "IDB_BITBACK";
 
 // ---- Menu commands --------------------------------------------------------------------------
-inline constexpr int IDM_ABOUTBOX = 16;             // system menu item "О программе"
+inline constexpr int IDM_ABOUTBOX = 16;  // system menu item "О программе"
 inline constexpr int ID_NEW_GAME = 32771;
 inline constexpr int ID_SAVE_GAME = 32772;
 inline constexpr int ID_LOAD_GAME = 32773;
-inline constexpr int ID_PLAY_HUMAN = 32774;         // "Игра с человеком"
+inline constexpr int ID_PLAY_HUMAN = 32774;  // "Игра с человеком"
 inline constexpr int ID_EXIT = 32775;
 inline constexpr int ID_TUTORIAL = 32776;
 inline constexpr int ID_HELP_CONTENTS = 32778;

@@ -22,7 +22,7 @@ CBoardViewPage::CBoardViewPage() : SettingsPage(IDD_PAGE_BOARD_VIEW) {
     BindCheckBox(IDC_BV_SHOW_START, ShowStartSquare, {IDC_BV_START_COLOUR});
     // The list index is the colour index.
     for (const auto& [listId, index] : {std::pair{IDC_BV_TARGET_COLOUR, TargetSquareColour},
-                                       std::pair{IDC_BV_START_COLOUR, StartSquareColour}}) {
+                                        std::pair{IDC_BV_START_COLOUR, StartSquareColour}}) {
         HandleSelChange(listId, [this, listId = listId, index = index] {
             if (const int item = GetComboBox(listId).GetCurSel(); item >= 0) Opt[index] = item;
         });

@@ -3,7 +3,7 @@
 #include "app/BoardColours.h"
 
 namespace {
-constexpr int OfferedColours = 12;   // the entries after them colour the squares
+constexpr int OfferedColours = 12;  // the entries after them colour the squares
 }
 
 void CColorComboBox::Attach(ui::Dialog& dialog, int controlId) {
@@ -11,7 +11,7 @@ void CColorComboBox::Attach(ui::Dialog& dialog, int controlId) {
         ui::ComboBox list = dialog.GetComboBox(controlId);
         for (int i = 0; i < OfferedColours; ++i) {
             const int index = list.AddString("");
-            if (index < 0) break;   // the list is full
+            if (index < 0) break;  // the list is full
             list.SetItemData(index, static_cast<std::intptr_t>(BoardColours[i]));
         }
         filled_ = true;
@@ -27,7 +27,7 @@ void CColorComboBox::DrawItem(const ui::DrawItem& item) {
         else
             dc.FillRect(item.rect, ui::Brush{ui::GetSystemColour(ui::SystemColour::Window)});
     } else if (item.focusChanged) {
-        dc.DrawFocusRect(item.rect);   // drawn a second time it goes away
+        dc.DrawFocusRect(item.rect);  // drawn a second time it goes away
     }
     if (item.index == -1) return;
     const ui::Rect swatch = item.rect.Shrunk(2);

@@ -15,7 +15,8 @@ int ReadEditNumber(std::string_view text) {
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
     long long value = 0;
     for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
-        value = std::min<long long>(value * 10 + (text[pos] - '0'), static_cast<long long>(INT_MAX) + 1);
+        value = std::min<long long>(value * 10 + (text[pos] - '0'),
+                                    static_cast<long long>(INT_MAX) + 1);
     if (negative) value = -value;
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
@@ -35,7 +36,8 @@ void ValidateEditValue(ui::Dialog& page, int editId, int& setting, int low, int 
         return;
     }
     char text[160];
-    std::snprintf(text, sizeof text, "%s (от %d до %d)!", "Введите корректное значение", low + 1, high - 1);
+    std::snprintf(text, sizeof text, "%s (от %d до %d)!", "Введите корректное значение", low + 1,
+                  high - 1);
     ui::ShowMessage(text, "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, &page);
     showingStoredValue = true;
     ShowEditValue(page, editId, setting);

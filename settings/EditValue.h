@@ -5,7 +5,9 @@
 
 #include <string_view>
 
-namespace ui { class Dialog; }
+namespace ui {
+class Dialog;
+}
 
 // The number a field's text stands for: leading blanks skipped, an optional sign, then the digits
 // up to the first other character; 0 without digits. Far too long numbers saturate.

@@ -8,7 +8,8 @@
 
 std::vector<std::string> ReadHolidayLines(const std::string& path) {
     std::vector<std::string> lines;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
     if (!file) return lines;
     int count = 0;
     if (std::fscanf(file.get(), "%d ", &count) != 1) return lines;

@@ -10,7 +10,8 @@
 namespace {
 constexpr int MostHalfMoves = 500;
 const char* const TooManyHalfMoves = "Число полуходов не может быть больше 500!";
-const char* const GameIsLonger = "Произведено большее число полуходов.\n\tОтмотайте партию назад...";
+const char* const GameIsLonger =
+    "Произведено большее число полуходов.\n\tОтмотайте партию назад...";
 }  // namespace
 
 CMovesPage::CMovesPage() : SettingsPage(IDD_PAGE_MOVES) {
@@ -48,7 +49,7 @@ void CMovesPage::OnLimitArrow(int delta) {
         ui::ShowMessage(GameIsLonger, "Внимание!", ui::Buttons::Ok, ui::Icon::None, this);
         Opt[MaxHalfMoves] = LimitBefore;
     }
-    ShowEditValue(*this, IDC_MV_LIMIT, Opt[MaxHalfMoves]);   // its change handler resizes
+    ShowEditValue(*this, IDC_MV_LIMIT, Opt[MaxHalfMoves]);  // its change handler resizes
 }
 
 // Every keystroke is checked, so each number on the way to the one wanted must be allowed.
@@ -56,8 +57,8 @@ void CMovesPage::OnLimitChanged() {
     if (TypedChange == 1) LimitBefore = Opt[MaxHalfMoves];
     const int limit = ReadEditNumber(GetEdit(IDC_MV_LIMIT).Text());
     if (limit < How_Many_Steps || limit > MostHalfMoves) {
-        ui::ShowMessage(limit > MostHalfMoves ? TooManyHalfMoves : GameIsLonger, "Внимание!", ui::Buttons::Ok,
-                        ui::Icon::None, this);
+        ui::ShowMessage(limit > MostHalfMoves ? TooManyHalfMoves : GameIsLonger, "Внимание!",
+                        ui::Buttons::Ok, ui::Icon::None, this);
         ShowEditValue(*this, IDC_MV_LIMIT, Opt[MaxHalfMoves]);
     } else {
         Opt[MaxHalfMoves] = limit;

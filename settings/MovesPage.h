@@ -14,6 +14,6 @@ private:
     void OnLimitArrow(int delta);
     void OnLimitChanged();
 
-    int TypedChange = 1;   // 0 while an arrow, not the keyboard, changes the limit
-    int LimitBefore = 0;   // the limit before the change in progress
+    int TypedChange = 1;  // 0 while an arrow, not the keyboard, changes the limit
+    int LimitBefore = 0;  // the limit before the change in progress
 };

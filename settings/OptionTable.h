@@ -8,8 +8,8 @@
 
 struct OptionRow {
     int defaultValue;
-    int low, high;           // the values a stored profile may bring
-    const char* valueName;   // the name the settings store keeps the value under
+    int low, high;          // the values a stored profile may bring
+    const char* valueName;  // the name the settings store keeps the value under
 };
 
 inline constexpr std::array<OptionRow, OptionCount> OptionTable = {{

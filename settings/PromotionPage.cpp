@@ -18,9 +18,10 @@ CPromotionPage::CPromotionPage() : SettingsPage(IDD_PAGE_PROMOTION) {
     BindCheckBox(IDC_PR_REMEMBER_WHITE, RememberPromotionWhite);
     BindCheckBox(IDC_PR_REMEMBER_BLACK, RememberPromotionBlack);
     for (const auto& [listId, index] : {std::pair{IDC_PR_PIECE_WHITE, PromotionPieceWhite},
-                                       std::pair{IDC_PR_PIECE_BLACK, PromotionPieceBlack}}) {
+                                        std::pair{IDC_PR_PIECE_BLACK, PromotionPieceBlack}}) {
         HandleSelChange(listId, [this, listId = listId, index = index] {
-            if (const int item = GetComboBox(listId).GetCurSel(); item >= 0) Opt[index] = ChoiceOfListItem(item);
+            if (const int item = GetComboBox(listId).GetCurSel(); item >= 0)
+                Opt[index] = ChoiceOfListItem(item);
         });
     }
 }

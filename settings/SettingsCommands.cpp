@@ -52,16 +52,19 @@ void SettingsCommand() {
 void SaveSettingsCommand() {
     CSettingsProfileDlg dialog;
     if (AskForProfile(1, dialog))
-        TransferSettings(dialog.ProfileName, Direction::Save, static_cast<DefaultAction>(dialog.DefaultAction));
+        TransferSettings(dialog.ProfileName, Direction::Save,
+                         static_cast<DefaultAction>(dialog.DefaultAction));
 }
 
 void LoadSettingsCommand() {
     CSettingsProfileDlg dialog;
     if (!AskForProfile(0, dialog)) return;
-    TransferSettings(dialog.ProfileName, Direction::Load, static_cast<DefaultAction>(dialog.DefaultAction));
+    TransferSettings(dialog.ProfileName, Direction::Load,
+                     static_cast<DefaultAction>(dialog.DefaultAction));
     DrawBoard();
 }
 
 void SaveSettingsAtExit() {
-    if (Opt[SaveSettingsOnExit] != 0) TransferSettings(AutosaveProfileName, Direction::Save, MakeDefault);
+    if (Opt[SaveSettingsOnExit] != 0)
+        TransferSettings(AutosaveProfileName, Direction::Save, MakeDefault);
 }

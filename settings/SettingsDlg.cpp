@@ -22,7 +22,8 @@ constexpr int PageLeft = 10, PageTop = 45;
 
 CSettingsDlg::CSettingsDlg() : ui::Dialog(IDD_SETTINGS) {
     HandleTabChanging(IDC_SETTINGS_TABS, [this] {
-        if (SettingsPage* page = PageOfTab(GetTabControl(IDC_SETTINGS_TABS).GetCurSel())) page->Show(false);
+        if (SettingsPage* page = PageOfTab(GetTabControl(IDC_SETTINGS_TABS).GetCurSel()))
+            page->Show(false);
         return true;
     });
     HandleTabChange(IDC_SETTINGS_TABS, [this] {

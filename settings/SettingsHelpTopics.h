@@ -1,7 +1,9 @@
 #pragma once
 // Context help of the settings dialogs: which help topic each control opens.
 
-namespace ui { class Dialog; }
+namespace ui {
+class Dialog;
+}
 
 // The topics of every control on the seven settings pages, for the settings dialog (the pages'
 // controls find their topics in their parent).

@@ -80,7 +80,8 @@ void CSettingsProfileDlg::OnOK() {
     if (ProfileName.empty() || (SaveMode != 1 && !ListHasEntryStartingWith(ProfileName))) return;
     ProfileName = GetComboBox(IDC_SP_NAME).Text();
     if (store::CharacterCount(ProfileName) > MaxProfileNameLength) {
-        ui::ShowMessage("Введите не более 25 символов.", "Tavlorex", ui::Buttons::Ok, ui::Icon::Warning, this);
+        ui::ShowMessage("Введите не более 25 символов.", "Tavlorex", ui::Buttons::Ok,
+                        ui::Icon::Warning, this);
         GetComboBox(IDC_SP_NAME).SetFocus();
         return;
     }

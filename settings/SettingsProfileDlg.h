@@ -13,10 +13,10 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
 
-    int SaveMode = 1;                     // 1 save, 0 load; set before the dialog is shown
-    int DefaultAction = KeepDefault;      // what OK does to "DefaultName"
-    std::string PendingDefaultName;       // the default profile once OK is pressed
-    std::string ProfileName;              // the name in the combo box
+    int SaveMode = 1;                 // 1 save, 0 load; set before the dialog is shown
+    int DefaultAction = KeepDefault;  // what OK does to "DefaultName"
+    std::string PendingDefaultName;   // the default profile once OK is pressed
+    std::string ProfileName;          // the name in the combo box
 
 private:
     void UpdateDefaultBox();

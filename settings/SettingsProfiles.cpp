@@ -39,7 +39,9 @@ int ReadProfile(const store::StoreKey& profile, int (&values)[OptionCount]) {
             ++refused;
     }
     if (!ValidAppearance(values[DarkSquareColour], values[PieceIconBase])) {
-        if (values[DarkSquareColour] != Opt[DarkSquareColour] || values[PieceIconBase] != Opt[PieceIconBase]) ++refused;
+        if (values[DarkSquareColour] != Opt[DarkSquareColour] ||
+            values[PieceIconBase] != Opt[PieceIconBase])
+            ++refused;
         values[DarkSquareColour] = Opt[DarkSquareColour];
         values[PieceIconBase] = Opt[PieceIconBase];
     }
@@ -76,7 +78,8 @@ void TransferSettings(const std::string& name, Direction direction, DefaultActio
 
     SettingsKeyInfo profile = OpenSettingsKey(name);
     if (direction == Direction::Save) {
-        for (int n = 0; n < OptionCount; ++n) profile.key.WriteNumber(OptionTable[n].valueName, Opt[n]);
+        for (int n = 0; n < OptionCount; ++n)
+            profile.key.WriteNumber(OptionTable[n].valueName, Opt[n]);
     } else {
         int values[OptionCount];
         std::copy(Opt, Opt + OptionCount, values);
@@ -90,9 +93,10 @@ void TransferSettings(const std::string& name, Direction direction, DefaultActio
     }
     if (Opt[MaxHalfMoves] < How_Many_Steps) {
         Opt[MaxHalfMoves] = How_Many_Steps;
-        ui::ShowMessage("Число полуходов в загруженных настройках\nбыло меньше числа произведенных полуходов\n"
-                        "и увеличено до этого числа.",
-                        "Внимание!", ui::Buttons::Ok, ui::Icon::Warning);
+        ui::ShowMessage(
+            "Число полуходов в загруженных настройках\nбыло меньше числа произведенных полуходов\n"
+            "и увеличено до этого числа.",
+            "Внимание!", ui::Buttons::Ok, ui::Icon::Warning);
     }
     ResizeStepRecords(oldLimit, Opt[MaxHalfMoves]);
     profile.key.Close();
@@ -102,5 +106,6 @@ void TransferSettings(const std::string& name, Direction direction, DefaultActio
 void LoadDefaultSettings() {
     SettingsKeyInfo settings = OpenSettingsKey("");
     settings.key.Close();
-    if (settings.defaultNameRead) TransferSettings(settings.defaultName, Direction::Load, MakeDefault);
+    if (settings.defaultNameRead)
+        TransferSettings(settings.defaultName, Direction::Load, MakeDefault);
 }

@@ -21,10 +21,10 @@ enum DefaultAction { KeepDefault = 0, MakeDefault = 1, RemoveDefault = 2 };
 enum class Direction { Save, Load };
 
 struct SettingsKeyInfo {
-    store::StoreKey key;            // the opened key (not open when it could not be made)
-    int subkeyCount = 0;            // of SettingsKey
-    int longestSubkeyName = 0;      // of SettingsKey, in characters
-    bool defaultNameRead = false;   // "DefaultName" exists and fits MaxProfileNameLength
+    store::StoreKey key;           // the opened key (not open when it could not be made)
+    int subkeyCount = 0;           // of SettingsKey
+    int longestSubkeyName = 0;     // of SettingsKey, in characters
+    bool defaultNameRead = false;  // "DefaultName" exists and fits MaxProfileNameLength
     std::string defaultName;
 };
 

@@ -13,14 +13,16 @@ constexpr int TutorialMode = 2;
 
 // Number of diagrams of lesson k (counted from 1); 0 for a lesson the course does not have.
 int DiagramsOfLesson(int k) {
-    if (k < 1 || k > LessonCount || static_cast<std::size_t>(k - 1) >= LessonDiagramCounts.size()) return 0;
+    if (k < 1 || k > LessonCount || static_cast<std::size_t>(k - 1) >= LessonDiagramCounts.size())
+        return 0;
     return LessonDiagramCounts[k - 1];
 }
 
 // A start diagram beyond its lesson (left there when only the diagram was remembered, or when
 // the lesson changes) goes back to the lesson's first diagram.
 void KeepStartDiagramInLesson() {
-    if (Opt[StartDiagram] < 1 || Opt[StartDiagram] > DiagramsOfLesson(Opt[StartLesson])) Opt[StartDiagram] = 1;
+    if (Opt[StartDiagram] < 1 || Opt[StartDiagram] > DiagramsOfLesson(Opt[StartLesson]))
+        Opt[StartDiagram] = 1;
 }
 
 }  // namespace
@@ -37,15 +39,17 @@ CTutorialPage::CTutorialPage() : SettingsPage(IDD_PAGE_TUTORIAL) {
     });
     HandleEditChange(IDC_TU_DIAGRAM, [this] {
         if (LessonCount > 0)
-            ValidateEditValue(*this, IDC_TU_DIAGRAM, Opt[StartDiagram], 0, DiagramsOfLesson(Opt[StartLesson]) + 1);
+            ValidateEditValue(*this, IDC_TU_DIAGRAM, Opt[StartDiagram], 0,
+                              DiagramsOfLesson(Opt[StartLesson]) + 1);
     });
     HandleUpDownDelta(IDC_TU_DIAGRAM_SPIN, [this](int delta) {
-        return StepEditValue(*this, IDC_TU_DIAGRAM, delta, Opt[StartDiagram], 1, DiagramsOfLesson(Opt[StartLesson]));
+        return StepEditValue(*this, IDC_TU_DIAGRAM, delta, Opt[StartDiagram], 1,
+                             DiagramsOfLesson(Opt[StartLesson]));
     });
 }
 
 void CTutorialPage::OnLessonChanged() {
-    if (LessonCount == 0) return;   // no usable course: nothing to check against
+    if (LessonCount == 0) return;  // no usable course: nothing to check against
     ValidateEditValue(*this, IDC_TU_LESSON, Opt[StartLesson], 0, LessonCount + 1);
     const int diagrams = DiagramsOfLesson(Opt[StartLesson]);
     KeepStartDiagramInLesson();
@@ -67,7 +71,7 @@ bool CTutorialPage::OnInitDialog() {
     for (int id : {IDC_TU_AUTOSAVE, IDC_TU_FAST_LESSONS, IDC_TU_REMEMBER_LESSON, IDC_TU_LESSON,
                    IDC_TU_REMEMBER_DIAGRAM, IDC_TU_FAST_DIAGRAMS, IDC_TU_LESSON_SPIN})
         GetControl(id).Enable(!running);
-    if (LessonCount == 0) {   // without a usable course there is no lesson to choose
+    if (LessonCount == 0) {  // without a usable course there is no lesson to choose
         GetControl(IDC_TU_LESSON).Enable(false);
         GetControl(IDC_TU_LESSON_SPIN).Enable(false);
     }

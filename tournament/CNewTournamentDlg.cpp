@@ -21,20 +21,15 @@ const char* const Confirmation = "Подтверждение";
 
 // The integer value of the text's leading digits (0 when there are none), as the C library
 // reads it.
-long LeadingNumber(const std::string& text)
-{
-    return std::strtol(text.c_str(), nullptr, 10);
-}
+long LeadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
-} // namespace
+}  // namespace
 
-std::string DefaultParticipantName(int displayNumber)
-{
+std::string DefaultParticipantName(int displayNumber) {
     return "Участник " + std::to_string(displayNumber);
 }
 
-CNewTournamentDlg::CNewTournamentDlg() : Dialog(IDD_NEW_TOURNAMENT)
-{
+CNewTournamentDlg::CNewTournamentDlg() : Dialog(IDD_NEW_TOURNAMENT) {
     CountValue = Opt[DefaultParticipants];
     Tournament.ParticipantCount = static_cast<int16_t>(Opt[DefaultParticipants]);
     Tournament.TournamentFinished = 0;
@@ -49,22 +44,28 @@ CNewTournamentDlg::CNewTournamentDlg() : Dialog(IDD_NEW_TOURNAMENT)
 
     HandleEditChange(IDC_NT_COUNT, [this] { SyncParticipants(); });
     HandleUpDownDelta(IDC_NT_COUNT_SPIN, [this](int delta) { return StepCount(delta); });
-    HandleTreeSelChanging(IDC_NT_TREE, [this](ui::TreeItem next) { return SelectionChanging(next); });
+    HandleTreeSelChanging(IDC_NT_TREE,
+                          [this](ui::TreeItem next) { return SelectionChanging(next); });
     HandleCommand(IDC_NT_RENAME, [this] { RenameItem(); });
     HandleCommand(IDC_NT_FINISH, [this] { FinishNewTournament(); });
     HandleCommand(IDC_NT_CANCEL, [this] { OnCancel(); });
     HandleSelChange(IDC_NT_SCHEME, [this] {
         Tournament.Scheme = static_cast<int16_t>(GetComboBox(IDC_NT_SCHEME).GetCurSel());
     });
-    SetHelpTopics({{IDC_NT_COUNT_LABEL, 1099}, {IDC_NT_COUNT, 1099},
-                   {IDC_NT_NAMES_LABEL, 1100}, {IDC_NT_NAME_EDIT, 1100},
-                   {IDC_NT_SCHEME_LABEL, 1101}, {IDC_NT_SCHEME, 1101},
-                   {IDC_NT_COUNT_SPIN, 1105}, {IDC_NT_TREE, 1037},
-                   {IDC_NT_FINISH, 1109}, {IDC_NT_CANCEL, 1108}, {IDC_NT_RENAME, 1106}});
+    SetHelpTopics({{IDC_NT_COUNT_LABEL, 1099},
+                   {IDC_NT_COUNT, 1099},
+                   {IDC_NT_NAMES_LABEL, 1100},
+                   {IDC_NT_NAME_EDIT, 1100},
+                   {IDC_NT_SCHEME_LABEL, 1101},
+                   {IDC_NT_SCHEME, 1101},
+                   {IDC_NT_COUNT_SPIN, 1105},
+                   {IDC_NT_TREE, 1037},
+                   {IDC_NT_FINISH, 1109},
+                   {IDC_NT_CANCEL, 1108},
+                   {IDC_NT_RENAME, 1106}});
 }
 
-bool CNewTournamentDlg::OnInitDialog()
-{
+bool CNewTournamentDlg::OnInitDialog() {
     ShowCount(CountValue);
     ui::TreeView tree = GetTreeView(IDC_NT_TREE);
     RootItem = tree.InsertItem(RootName);
@@ -74,34 +75,29 @@ bool CNewTournamentDlg::OnInitDialog()
     return true;
 }
 
-void CNewTournamentDlg::ShowCount(int count)
-{
+void CNewTournamentDlg::ShowCount(int count) {
     GetEdit(IDC_NT_COUNT).SetText(std::to_string(count));
 }
 
-void CNewTournamentDlg::AddParticipantItems(int from, int to)
-{
+void CNewTournamentDlg::AddParticipantItems(int from, int to) {
     ui::TreeView tree = GetTreeView(IDC_NT_TREE);
     for (int k = from; k <= to; ++k)
         ParticipantItems[k - 1] = tree.InsertItem(DefaultParticipantName(k), RootItem);
 }
 
-bool CNewTournamentDlg::ReadCount()
-{
+bool CNewTournamentDlg::ReadCount() {
     // The whole value is compared, so that a long number cannot pass as its low bits.
     const long count = LeadingNumber(GetEdit(IDC_NT_COUNT).Text());
     const bool valid = count >= MinParticipants && count <= MaxParticipants;
-    Tournament.ParticipantCount = static_cast<int16_t>(std::clamp<long>(count, INT16_MIN, INT16_MAX));
+    Tournament.ParticipantCount =
+        static_cast<int16_t>(std::clamp<long>(count, INT16_MIN, INT16_MAX));
     return valid;
 }
 
-void CNewTournamentDlg::SyncParticipants()
-{
+void CNewTournamentDlg::SyncParticipants() {
     const bool valid = ReadCount();
-    for (int id : {IDC_NT_NAME_EDIT, IDC_NT_RENAME, IDC_NT_TREE})
-        GetControl(id).Enable(valid);
-    if (!valid)
-        return;
+    for (int id : {IDC_NT_NAME_EDIT, IDC_NT_RENAME, IDC_NT_TREE}) GetControl(id).Enable(valid);
+    if (!valid) return;
 
     const int count = Tournament.ParticipantCount;
     if (count < ShownCount) {
@@ -126,8 +122,7 @@ void CNewTournamentDlg::SyncParticipants()
     ClearResults();
 }
 
-bool CNewTournamentDlg::StepCount(int delta)
-{
+bool CNewTournamentDlg::StepCount(int delta) {
     // The upper arrow (delta -1) adds a participant, the lower one removes one.
     int count = Tournament.ParticipantCount;
     if (delta < 0 && count < MaxParticipants)
@@ -141,15 +136,13 @@ bool CNewTournamentDlg::StepCount(int delta)
     return true;
 }
 
-bool CNewTournamentDlg::SelectionChanging(ui::TreeItem next)
-{
+bool CNewTournamentDlg::SelectionChanging(ui::TreeItem next) {
     if (next != ui::NoTreeItem)
         GetEdit(IDC_NT_NAME_EDIT).SetText(GetTreeView(IDC_NT_TREE).GetItemText(next));
     return true;
 }
 
-void CNewTournamentDlg::RenameItem()
-{
+void CNewTournamentDlg::RenameItem() {
     ui::Edit edit = GetEdit(IDC_NT_NAME_EDIT);
     std::string text = edit.Text();
     if (text.empty()) {
@@ -160,13 +153,11 @@ void CNewTournamentDlg::RenameItem()
     }
     ui::TreeView tree = GetTreeView(IDC_NT_TREE);
     const ui::TreeItem selected = tree.GetSelectedItem();
-    if (selected == ui::NoTreeItem)
-        return;
+    if (selected == ui::NoTreeItem) return;
 
     int selectedNumber = 0;
     for (int k = 1; k <= ShownCount; ++k)
-        if (ParticipantItems[k - 1] == selected)
-            selectedNumber = k;
+        if (ParticipantItems[k - 1] == selected) selectedNumber = k;
     if (selectedNumber == 0 && !IsPlainTournamentName(text)) {
         ui::ShowMessage("Название турнира станет именем его файла и не может содержать "
                         "символы \"/\" и \"\\\", две точки подряд и управляющие символы!",
@@ -194,33 +185,26 @@ void CNewTournamentDlg::RenameItem()
     tree.SetItemText(selected, text);
 }
 
-bool CNewTournamentDlg::CountFieldIsValid()
-{
+bool CNewTournamentDlg::CountFieldIsValid() {
     const std::string text = GetEdit(IDC_NT_COUNT).Text();
     size_t pos = 0;
-    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
-        ++pos;
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
     size_t digits = pos;
-    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-'))
-        ++digits;
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
     const size_t firstDigit = digits;
-    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
-        ++digits;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
     size_t end = digits;
-    while (end < text.size() && std::isspace(static_cast<unsigned char>(text[end])))
-        ++end;
-    if (digits == firstDigit || end != text.size())
-        return false;
+    while (end < text.size() && std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    if (digits == firstDigit || end != text.size()) return false;
     const long count = LeadingNumber(text);
     return count >= MinParticipants && count <= MaxParticipants;
 }
 
-void CNewTournamentDlg::FinishNewTournament()
-{
+void CNewTournamentDlg::FinishNewTournament() {
     // A count that cannot close the dialog is refused before anything is written.
     if (!ReadCount() || !CountFieldIsValid()) {
-        ui::ShowMessage("Число игроков должно быть от 3 до 13!", Attention,
-                        ui::Buttons::OkCancel, ui::Icon::Warning, this);
+        ui::ShowMessage("Число игроков должно быть от 3 до 13!", Attention, ui::Buttons::OkCancel,
+                        ui::Icon::Warning, this);
         GetEdit(IDC_NT_COUNT).SetFocus();
         return;
     }
@@ -234,13 +218,13 @@ void CNewTournamentDlg::FinishNewTournament()
     StartNow = 0;
     if (written) {
         StartNow = ui::ShowMessage("Начать новый турнир сейчас?", "Новый турнир",
-                                   ui::Buttons::OkCancel, ui::Icon::Question, this)
-                           == ui::AnswerOk
+                                   ui::Buttons::OkCancel, ui::Icon::Question, this) == ui::AnswerOk
                        ? 1
                        : 0;
         if (!StartNow)
-            ui::ShowMessage("Чтобы начать турнир, выберите пункт \"Загрузить турнир\" главного меню.",
-                            "Отложенный турнир", ui::Buttons::Ok, ui::Icon::Information, this);
+            ui::ShowMessage(
+                "Чтобы начать турнир, выберите пункт \"Загрузить турнир\" главного меню.",
+                "Отложенный турнир", ui::Buttons::Ok, ui::Icon::Information, this);
     }
     OnOK();
 }

@@ -25,39 +25,30 @@ const ui::Colour TextBackground = ui::Rgb(190, 190, 190);
 // The table's small sans-serif font, at the size the dialogs' own font has.
 const ui::Font TableFont{"Liberation Sans", 13, 0, 400};
 
-} // namespace
+}  // namespace
 
-ui::Rect TournamentInfoWindowRect(int n)
-{
+ui::Rect TournamentInfoWindowRect(int n) {
     const int height = 170 + Cell * n;
-    if (n <= 9)
-        return {200, 150, 200 + 405, 150 + height};
+    if (n <= 9) return {200, 150, 200 + 405, 150 + height};
     return {80, 20, 80 + 405 + Cell * (n - 9), 20 + height};
 }
 
-CTournamentInfoDlg::CTournamentInfoDlg() : Dialog(IDD_TOURNAMENT_INFO)
-{
+CTournamentInfoDlg::CTournamentInfoDlg() : Dialog(IDD_TOURNAMENT_INFO) {
     HandleCommand(IDC_TI_CLOSE, [this] { OnOK(); });
 }
 
-bool CTournamentInfoDlg::OnInitDialog()
-{
+bool CTournamentInfoDlg::OnInitDialog() {
     GetEdit(IDC_TI_SCHEME).SetText("Простая");
     SetTitle("Информация о турнире \"" + TournamentName + "\"");
     const ui::Rect r = TournamentInfoWindowRect(Tournament.ParticipantCount);
     MoveWindow(r.left, r.top, r.Width(), r.Height());
-    if (Tournament.Scheme == SimpleScheme)
-        FillTournamentInfo();
+    if (Tournament.Scheme == SimpleScheme) FillTournamentInfo();
     return true;
 }
 
-void CTournamentInfoDlg::OnPaint(ui::DrawContext& dc)
-{
-    DrawResultsTable(dc);
-}
+void CTournamentInfoDlg::OnPaint(ui::DrawContext& dc) { DrawResultsTable(dc); }
 
-void CTournamentInfoDlg::DrawResultsTable(ui::DrawContext& dc)
-{
+void CTournamentInfoDlg::DrawResultsTable(ui::DrawContext& dc) {
     const int n = Tournament.ParticipantCount;
     const std::vector<float> scores = TournamentScores();
 
@@ -93,8 +84,7 @@ void CTournamentInfoDlg::DrawResultsTable(ui::DrawContext& dc)
     }
 }
 
-void CTournamentInfoDlg::FillTournamentInfo()
-{
+void CTournamentInfoDlg::FillTournamentInfo() {
     const TournamentStandings standings = CurrentStandings();
     GetEdit(IDC_TI_STATUS).SetText(standings.Status);
     GetEdit(IDC_TI_GAMES).SetText(standings.Games);

@@ -23,8 +23,7 @@ const char* const Attention = "Внимание!";
 // A sound tournament file is a few hundred bytes; a longer one is read only this far.
 constexpr size_t ReadLimit = 1 << 20;
 
-TournamentFileContent ContentInMemory()
-{
+TournamentFileContent ContentInMemory() {
     TournamentFileContent content;
     content.Record = Tournament;
     for (int k = 0; k < Tournament.ParticipantCount; ++k)
@@ -34,19 +33,17 @@ TournamentFileContent ContentInMemory()
     return content;
 }
 
-void CommitContent(const TournamentFileContent& content)
-{
+void CommitContent(const TournamentFileContent& content) {
     Tournament = content.Record;
     LoadedScheduleDistance = Tournament.ScheduleDistance;
     LoadedScheduleIndex = Tournament.ScheduleIndex;
     for (int k = 0; k < Tournament.ParticipantCount; ++k)
         ParticipantNames[k] = cp1251::ToUtf8(content.Names[k]);
-    ResultsTable = content.Results; // cells outside the n x n matrix are 0
+    ResultsTable = content.Results;  // cells outside the n x n matrix are 0
 }
 
 // Writes the bytes over the file through a temporary; a failure offers to try again.
-bool ReplaceTournamentFile(const std::string& path, const std::vector<unsigned char>& bytes)
-{
+bool ReplaceTournamentFile(const std::string& path, const std::vector<unsigned char>& bytes) {
     const std::vector<FileContent> files{{path, std::string(bytes.begin(), bytes.end())}};
     std::string failedPath;
     while (!ReplaceFiles(files, failedPath)) {
@@ -60,58 +57,49 @@ bool ReplaceTournamentFile(const std::string& path, const std::vector<unsigned c
     return true;
 }
 
-} // namespace
+}  // namespace
 
-std::string TournamentFileName(const std::string& tournamentName)
-{
+std::string TournamentFileName(const std::string& tournamentName) {
     return tournamentName + ".cht";
 }
 
-int WriteTournamentFile(bool skipQuestion, ui::Dialog* owner)
-{
+int WriteTournamentFile(bool skipQuestion, ui::Dialog* owner) {
     const std::string path = TournamentFileName(TournamentName);
     std::error_code error;
-    if (!skipQuestion && Opt[AskOverwriteTournament] != 0
-        && std::filesystem::exists(std::filesystem::path(path), error)
-        && ui::ShowMessage("Турнир с указанным именем уже существует.Перезаписать?", Attention,
-                           ui::Buttons::OkCancel, ui::Icon::Question, owner)
-               != ui::AnswerOk)
+    if (!skipQuestion && Opt[AskOverwriteTournament] != 0 &&
+        std::filesystem::exists(std::filesystem::path(path), error) &&
+        ui::ShowMessage("Турнир с указанным именем уже существует.Перезаписать?", Attention,
+                        ui::Buttons::OkCancel, ui::Icon::Question, owner) != ui::AnswerOk)
         return 0;
 
-    if (!ReplaceTournamentFile(path, MaskTournamentFile(ContentInMemory())))
-        return 0;
+    if (!ReplaceTournamentFile(path, MaskTournamentFile(ContentInMemory()))) return 0;
     LeaveGame(NewGame);
     return 1;
 }
 
-bool ReadTournamentContent(const std::string& tournamentName, TournamentFileContent& content)
-{
+bool ReadTournamentContent(const std::string& tournamentName, TournamentFileContent& content) {
     const std::string path = TournamentFileName(tournamentName);
     FILE* file = OpenDataFile(path, "rb");
     std::vector<unsigned char> bytes(ReadLimit);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
     std::fclose(file);
-    if (DecodeTournamentFile(bytes, content) == TournamentFileFault::None)
-        return true;
+    if (DecodeTournamentFile(bytes, content) == TournamentFileFault::None) return true;
     ui::ShowMessage("Файл " + path + " поврежден или не является файлом турнира.", Attention,
                     ui::Buttons::Ok, ui::Icon::Warning);
     return false;
 }
 
-bool ReadTournamentFile()
-{
+bool ReadTournamentFile() {
     TournamentFileContent content;
-    if (!ReadTournamentContent(TournamentName, content))
-        return false;
+    if (!ReadTournamentContent(TournamentName, content)) return false;
     CommitContent(content);
     // The pair is set before the postponed game comes back, so that a game that has already
     // ended on loading is entered for the right pair and the schedule moves on only once.
     NextPairing();
-    if (Tournament.LastGameRecorded == 0 && Opt[AutoloadPostponedGame] != 0
-        && (Opt[AskAutoloadPostponedGame] == 0
-            || ui::ShowMessage("Загрузить сохраненную партию?", Attention, ui::Buttons::YesNo,
-                               ui::Icon::Question, MainDlg)
-                   == ui::AnswerYes))
+    if (Tournament.LastGameRecorded == 0 && Opt[AutoloadPostponedGame] != 0 &&
+        (Opt[AskAutoloadPostponedGame] == 0 ||
+         ui::ShowMessage("Загрузить сохраненную партию?", Attention, ui::Buttons::YesNo,
+                         ui::Icon::Question, MainDlg) == ui::AnswerYes))
         LoadGameFiles(cp1251::ToUtf8(content.GameFileName));
     return true;
 }

@@ -6,7 +6,9 @@
 
 #include <string>
 
-namespace ui { class Dialog; }
+namespace ui {
+class Dialog;
+}
 
 // The tournament's file name in the working folder.
 std::string TournamentFileName(const std::string& tournamentName);

@@ -21,19 +21,19 @@ struct TournamentFileKeys {
 // Everything a tournament file carries, as it is on disk: names in code page 1251.
 struct TournamentFileContent {
     TournamentRecord Record;
-    std::vector<std::string> Names;           // Record.ParticipantCount entries
-    std::array<int8_t, ResultsCells> Results{}; // n x n used, row length n
-    std::string GameFileName;                 // the saved game that belongs to the tournament
+    std::vector<std::string> Names;              // Record.ParticipantCount entries
+    std::array<int8_t, ResultsCells> Results{};  // n x n used, row length n
+    std::string GameFileName;                    // the saved game that belongs to the tournament
 };
 
 enum class TournamentFileFault {
     None,
-    EndsEarly,          // shorter than its header, a name or the results need
+    EndsEarly,  // shorter than its header, a name or the results need
     BadParticipantCount,
-    BadNameLength,      // a negative name length, or filler keys that make no sense
-    BadResult,          // a result outside 0 .. 2, or a result against oneself
+    BadNameLength,  // a negative name length, or filler keys that make no sense
+    BadResult,      // a result outside 0 .. 2, or a result against oneself
     UnknownScheme,
-    BadSchedule,        // an unfinished tournament whose next game is not in the schedule
+    BadSchedule,  // an unfinished tournament whose next game is not in the schedule
 };
 
 inline constexpr int TournamentHeaderSize = 48;

@@ -10,8 +10,7 @@
 #include "tournament/TournamentNameRules.h"
 #include "tournament/TournamentState.h"
 
-void ContinueTournament()
-{
+void ContinueTournament() {
     if (!ReadTournamentFile()) {
         GameMode = 0;
     } else if (Tournament.TournamentFinished == 1) {
@@ -22,8 +21,7 @@ void ContinueTournament()
     UpdateCaption();
 }
 
-void PostponeTournament()
-{
+void PostponeTournament() {
     Tournament.ScheduleDistance = static_cast<int16_t>(LoadedScheduleDistance);
     Tournament.ScheduleIndex = static_cast<int16_t>(LoadedScheduleIndex);
     GameMode = 0;
@@ -32,8 +30,7 @@ void PostponeTournament()
     ResetGame();
 }
 
-void NewTournamentAction()
-{
+void NewTournamentAction() {
     CNewTournamentDlg dialog;
     dialog.RunModal();
     if (dialog.StartNow) {
@@ -42,27 +39,23 @@ void NewTournamentAction()
     }
 }
 
-void LoadTournamentAction()
-{
+void LoadTournamentAction() {
     ui::FileDialogOptions options;
     options.filter = "Турниры игры Chess(*.cht)|*.cht|";
     options.defaultExtension = ".cht";
     options.initialName = TournamentName;
     const std::optional<std::string> path = ui::ChooseFileToOpen(options);
-    if (!path)
-        return;
+    if (!path) return;
     // Only the file's own name counts: the tournament is read from the working folder.
     const std::string name = TournamentNameOfFile(*path);
     TournamentFileContent content;
-    if (!ReadTournamentContent(name, content))
-        return;
+    if (!ReadTournamentContent(name, content)) return;
     TournamentName = name;
     GameMode = 1;
     ResetGame();
 }
 
-void ShowTournamentTable()
-{
+void ShowTournamentTable() {
     CTournamentInfoDlg info;
     info.RunModal();
 }

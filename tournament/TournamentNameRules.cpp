@@ -2,18 +2,14 @@
 
 #include "files/StripAtLast.h"
 
-bool IsPlainTournamentName(const std::string& name)
-{
-    if (name.empty() || name.find("..") != std::string::npos)
-        return false;
+bool IsPlainTournamentName(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
     for (unsigned char c : name)
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
-            return false;
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
     return true;
 }
 
-std::string TournamentNameOfFile(const std::string& path)
-{
+std::string TournamentNameOfFile(const std::string& path) {
     std::string name = path;
     StripAtLast(name, '/', KeepSide::Right);
     StripAtLast(name, '\\', KeepSide::Right);

@@ -5,18 +5,17 @@
 #include "tournament/TournamentSchedule.h"
 #include "tournament/TournamentState.h"
 
-void EnterGameResult(int check, int sideToMove)
-{
+void EnterGameResult(int check, int sideToMove) {
     const int white = CurrentWhite;
     const int black = CurrentBlack;
     switch (check) {
-    case 2: // stalemate
-    case 5: // agreed draw
+    case 2:  // stalemate
+    case 5:  // agreed draw
         ResultCell(white, black) = ResultDraw;
         ResultCell(black, white) = ResultDraw;
         break;
-    case 3: // mate
-    case 4: { // resignation
+    case 3:    // mate
+    case 4: {  // resignation
         const bool whiteToMove = sideToMove == 1;
         const int winner = whiteToMove ? black : white;
         const int loser = whiteToMove ? white : black;
@@ -24,13 +23,11 @@ void EnterGameResult(int check, int sideToMove)
         ResultCell(loser, winner) = ResultLoss;
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
-int RecordTournamentResult()
-{
+int RecordTournamentResult() {
     EnterGameResult(Check, BlackOrWhite);
     ++Tournament.GamesPlayed;
     UpdateFinished();

@@ -2,31 +2,24 @@
 
 #include "tournament/TournamentState.h"
 
-bool ScheduleHasGame(int n, int distance, int index)
-{
+bool ScheduleHasGame(int n, int distance, int index) {
     return distance >= 0 && distance <= n - 2 && index >= 0 && index <= n - distance - 2;
 }
 
-void NextPairing()
-{
-    if (Tournament.Scheme != SimpleScheme)
-        return;
+void NextPairing() {
+    if (Tournament.Scheme != SimpleScheme) return;
     const int n = Tournament.ParticipantCount;
     const int d = Tournament.ScheduleDistance;
     const int i = Tournament.ScheduleIndex;
-    if (!ScheduleHasGame(n, d, i))
-        return;
+    if (!ScheduleHasGame(n, d, i)) return;
     CurrentWhite = i;
     CurrentBlack = i + d + 1;
-    if (i == n - d - 2)
-        ++Tournament.ScheduleDistance;
+    if (i == n - d - 2) ++Tournament.ScheduleDistance;
     Tournament.ScheduleIndex = static_cast<int16_t>((i + 1) % (n - d - 1));
 }
 
-void UpdateFinished()
-{
-    if (Tournament.Scheme != SimpleScheme)
-        return;
+void UpdateFinished() {
+    if (Tournament.Scheme != SimpleScheme) return;
     Tournament.TournamentFinished =
         Tournament.GamesPlayed == TournamentGameCount(Tournament.ParticipantCount) ? 1 : 0;
 }

@@ -9,43 +9,31 @@ int CurrentBlack = 1;
 int LoadedScheduleDistance = 0;
 int LoadedScheduleIndex = 0;
 
-int16_t& TournamentRecord::Field(int no)
-{
+int16_t& TournamentRecord::Field(int no) {
     int16_t* fields[FieldCount] = {
-        &ParticipantCount, &ScheduleDistance, &ScheduleIndex, &Scheme,
-        &Reserved4, &Reserved5, &Reserved6, &Reserved7,
-        &GamesPlayed, &TournamentFinished, &AutoloadSetting, &LastGameRecorded,
+        &ParticipantCount, &ScheduleDistance,   &ScheduleIndex,   &Scheme,
+        &Reserved4,        &Reserved5,          &Reserved6,       &Reserved7,
+        &GamesPlayed,      &TournamentFinished, &AutoloadSetting, &LastGameRecorded,
     };
     return *fields[no];
 }
 
 namespace {
 
-const std::string& NameOf(int participant)
-{
+const std::string& NameOf(int participant) {
     static const std::string nobody;
     return participant >= 0 && participant < ParticipantNameSlots ? ParticipantNames[participant]
                                                                   : nobody;
 }
 
-} // namespace
+}  // namespace
 
-const std::string& CurrentWhiteName()
-{
-    return NameOf(CurrentWhite);
-}
+const std::string& CurrentWhiteName() { return NameOf(CurrentWhite); }
 
-const std::string& CurrentBlackName()
-{
-    return NameOf(CurrentBlack);
-}
+const std::string& CurrentBlackName() { return NameOf(CurrentBlack); }
 
-int8_t& ResultCell(int row, int column)
-{
+int8_t& ResultCell(int row, int column) {
     return ResultsTable[Tournament.ParticipantCount * row + column];
 }
 
-void ClearResults()
-{
-    ResultsTable.fill(0);
-}
+void ClearResults() { ResultsTable.fill(0); }

@@ -9,18 +9,18 @@
 
 // The twelve 16-bit fields, in the order the tournament file stores them.
 struct TournamentRecord {
-    int16_t ParticipantCount = 0;   // n, 3 .. 13
-    int16_t ScheduleDistance = 0;   // d of the game the next pairing takes
-    int16_t ScheduleIndex = 0;      // i of that game
-    int16_t Scheme = 0;             // 0 = "Простая", the only scheme
+    int16_t ParticipantCount = 0;  // n, 3 .. 13
+    int16_t ScheduleDistance = 0;  // d of the game the next pairing takes
+    int16_t ScheduleIndex = 0;     // i of that game
+    int16_t Scheme = 0;            // 0 = "Простая", the only scheme
     int16_t Reserved4 = 0;
     int16_t Reserved5 = 0;
     int16_t Reserved6 = 0;
     int16_t Reserved7 = 0;
-    int16_t GamesPlayed = 0;        // results recorded so far
-    int16_t TournamentFinished = 0; // 1 once every game of the schedule is played
-    int16_t AutoloadSetting = 0;    // copy of the autoload setting at creation; kept, not used
-    int16_t LastGameRecorded = 0;   // 1 after a result; 0 when created or postponed
+    int16_t GamesPlayed = 0;         // results recorded so far
+    int16_t TournamentFinished = 0;  // 1 once every game of the schedule is played
+    int16_t AutoloadSetting = 0;     // copy of the autoload setting at creation; kept, not used
+    int16_t LastGameRecorded = 0;    // 1 after a result; 0 when created or postponed
 
     static constexpr int FieldCount = 12;
     // Field number no (0 .. 11) in file order.

@@ -1,6 +1,5 @@
 #include "tutorial/CourseFault.h"
 
 std::string CourseFaultMessage(const CourseFault& fault) {
-    return "Файл " + fault.file + " поврежден: " + fault.detail +
-           ".\nОбучающий режим недоступен.";
+    return "Файл " + fault.file + " поврежден: " + fault.detail + ".\nОбучающий режим недоступен.";
 }

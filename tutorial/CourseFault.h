@@ -4,8 +4,8 @@
 #include <string>
 
 struct CourseFault {
-    std::string file;     // bare file name; empty when nothing is wrong
-    std::string detail;   // Russian, without a full stop
+    std::string file;    // bare file name; empty when nothing is wrong
+    std::string detail;  // Russian, without a full stop
 
     explicit operator bool() const { return !file.empty(); }
 };

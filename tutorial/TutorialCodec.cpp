@@ -10,9 +10,9 @@ unsigned char KeyAt(int k) { return TutorialKey[static_cast<unsigned>(k) % Tutor
 
 unsigned char DecodeTutorialByte(unsigned char stored, int k) {
     const unsigned a = static_cast<unsigned char>(stored - KeyAt(k));
-    if (a >= 64 && a <= 111) return static_cast<unsigned char>(a + 128);   // "А" .. "п"
-    if (a >= 160 && a <= 175) return static_cast<unsigned char>(a + 80);   // "р" .. "я"
-    return static_cast<unsigned char>(a + 64);                             // everything else
+    if (a >= 64 && a <= 111) return static_cast<unsigned char>(a + 128);  // "А" .. "п"
+    if (a >= 160 && a <= 175) return static_cast<unsigned char>(a + 80);  // "р" .. "я"
+    return static_cast<unsigned char>(a + 64);                            // everything else
 }
 
 bool TutorialCarries(unsigned char character) { return character < 128 || character > 175; }

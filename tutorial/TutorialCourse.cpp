@@ -54,8 +54,8 @@ bool TutorialCourse::SeekTexts(long offset) {
 CourseFault TutorialCourse::CheckAgainstIndex() {
     for (int lesson = 0; lesson < LessonCount; ++lesson)
         if (LessonTextOffsets[lesson] < 0 || LessonTextOffsets[lesson] >= textsSize_)
-            return {LessonIndexFileName,
-                    "текст " + LessonName(lesson) + " указан за концом файла " + CourseTextsFileName};
+            return {LessonIndexFileName, "текст " + LessonName(lesson) +
+                                             " указан за концом файла " + CourseTextsFileName};
     if (diagramIndexSize_ < TotalDiagrams() * DiagramRecordSize)
         return {DiagramIndexFileName, "в оглавлении меньше диаграмм, чем в курсе"};
     return {};
@@ -78,10 +78,10 @@ CourseFault TutorialCourse::ReadDiagram(int lesson, int diagram, TutorialDiagram
         !ReadLittleEndian(diagramIndex_, offset))
         return {DiagramIndexFileName, "нет записи " + DiagramName(lesson, diagram)};
     if (!SeekTexts(offset))
-        return {DiagramIndexFileName,
-                "запись " + DiagramName(lesson, diagram) + " указана за концом файла " +
-                    CourseTextsFileName};
+        return {DiagramIndexFileName, "запись " + DiagramName(lesson, diagram) +
+                                          " указана за концом файла " + CourseTextsFileName};
     const std::string fault = ReadTutorialDiagram(texts_, result);
-    if (!fault.empty()) return {CourseTextsFileName, fault + " (" + DiagramName(lesson, diagram) + ")"};
+    if (!fault.empty())
+        return {CourseTextsFileName, fault + " (" + DiagramName(lesson, diagram) + ")"};
     return {};
 }

@@ -18,8 +18,7 @@ std::string ReadTutorialDiagram(std::FILE* stream, TutorialDiagram& diagram) {
 
     std::uint8_t count;
     if (!ReadLittleEndian(stream, count)) return truncated;
-    if (count > MaxHighlights)
-        return "выделенных полей больше " + std::to_string(MaxHighlights);
+    if (count > MaxHighlights) return "выделенных полей больше " + std::to_string(MaxHighlights);
     for (int i = 0; i < count; ++i) {
         std::uint8_t square;
         if (!ReadLittleEndian(stream, square)) return truncated;
@@ -28,8 +27,7 @@ std::string ReadTutorialDiagram(std::FILE* stream, TutorialDiagram& diagram) {
     }
 
     if (!ReadLittleEndian(stream, count)) return truncated;
-    if (count > MaxDiagramPieces)
-        return "фигур больше " + std::to_string(MaxDiagramPieces);
+    if (count > MaxDiagramPieces) return "фигур больше " + std::to_string(MaxDiagramPieces);
     for (int i = 0; i < count; ++i) {
         std::uint8_t square, code;
         if (!ReadLittleEndian(stream, square) || !ReadLittleEndian(stream, code)) return truncated;

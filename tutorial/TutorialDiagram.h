@@ -6,15 +6,15 @@
 #include <vector>
 
 struct DiagramPiece {
-    int square;   // 0..63
-    int code;     // 0..12
+    int square;  // 0..63
+    int code;    // 0..12
 };
 
 struct TutorialDiagram {
     bool hasCommentary = false;
-    std::vector<std::string> commentary;   // list box lines, UTF-8
-    std::vector<int> highlights;           // at most 29 squares
-    std::vector<DiagramPiece> pieces;      // at most 64
+    std::vector<std::string> commentary;  // list box lines, UTF-8
+    std::vector<int> highlights;          // at most 29 squares
+    std::vector<DiagramPiece> pieces;     // at most 64
 };
 
 // Reads the diagram record at the stream's position. Returns an empty string when the record is

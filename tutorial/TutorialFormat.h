@@ -16,6 +16,6 @@ inline constexpr char CourseTextsFileName[] = "learexmt.chs";
 inline constexpr int LessonRecordSize = 6;
 inline constexpr int DiagramRecordSize = 6;
 
-inline constexpr int MaxHighlights = 29;    // the size of the engine's target list
+inline constexpr int MaxHighlights = 29;  // the size of the engine's target list
 inline constexpr int MaxDiagramPieces = 64;
 inline constexpr int MaxPieceCode = 12;

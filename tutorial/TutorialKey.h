@@ -10,12 +10,12 @@
 #include <array>
 
 inline constexpr std::array<unsigned char, 22> TutorialKey = {
-    210, 200, 213, 206, 196, 197, 208, 198, 200, 210, 197,   // Т И Х О Д Е Р Ж И Т Е
-    214, 197, 205, 210, 208, 207, 197, 216, 202, 206, 201,   // Ц Е Н Т Р П Е Ш К О Й
+    210, 200, 213, 206, 196, 197, 208, 198, 200, 210, 197,  // Т И Х О Д Е Р Ж И Т Е
+    214, 197, 205, 210, 208, 207, 197, 216, 202, 206, 201,  // Ц Е Н Т Р П Е Ш К О Й
 };
 
 static_assert([] {
     for (unsigned char letter : TutorialKey)
-        if (letter < 192 || letter > 223) return false;   // capital Cyrillic letters only
+        if (letter < 192 || letter > 223) return false;  // capital Cyrillic letters only
     return true;
 }());

@@ -5,7 +5,8 @@
 void TutorialLineBreaker::Add(unsigned char character) {
     const bool longEnough = line_.size() >= static_cast<std::size_t>(BreakAfter);
     line_ += static_cast<char>(character);
-    if (longEnough && (character == ' ' || character == ',' || character == '.' || character == '(')) {
+    if (longEnough &&
+        (character == ' ' || character == ',' || character == '.' || character == '(')) {
         lines_.push_back(cp1251::ToUtf8(line_));
         line_.clear();
     }

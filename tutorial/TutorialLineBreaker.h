@@ -13,9 +13,9 @@ public:
     // The lines so far plus the current one (also when it is empty), in UTF-8.
     std::vector<std::string> Finish();
 
-    static constexpr int BreakAfter = 25;   // characters a line holds before it may end
+    static constexpr int BreakAfter = 25;  // characters a line holds before it may end
 
 private:
-    std::string line_;                       // code page 1251
-    std::vector<std::string> lines_;         // UTF-8
+    std::string line_;                // code page 1251
+    std::vector<std::string> lines_;  // UTF-8
 };

@@ -32,7 +32,8 @@ namespace {
 TutorialCourse openCourse;
 
 void ReportFault(const CourseFault& fault) {
-    ui::ShowMessage(CourseFaultMessage(fault), "Внимание!", ui::Buttons::Ok, ui::Icon::Error, MainWnd);
+    ui::ShowMessage(CourseFaultMessage(fault), "Внимание!", ui::Buttons::Ok, ui::Icon::Error,
+                    MainWnd);
 }
 
 int DiagramsOf(int lesson) { return LessonDiagramCounts[lesson]; }
@@ -57,10 +58,14 @@ void FillList(ui::ListBox box, const std::vector<std::string>& lines) {
 // The pictures of the four navigation buttons: an "end" picture where there is nowhere to go.
 void SetNavigationBitmaps(CChessDlg& dlg) {
     const int last = DiagramsOf(CurrentLesson) - 1;
-    dlg.GetButton(IDC_PREV_DIAGRAM).SetBitmap(CurrentDiagram == 0 || last == 0 ? IDB_NO_PREV_DIAGRAM : IDB_PREV_DIAGRAM);
-    dlg.GetButton(IDC_NEXT_DIAGRAM).SetBitmap(CurrentDiagram == last || last == 0 ? IDB_NO_NEXT_DIAGRAM : IDB_NEXT_DIAGRAM);
-    dlg.GetButton(IDC_PREV_LESSON).SetBitmap(CurrentLesson == 0 ? IDB_NO_PREV_LESSON : IDB_PREV_LESSON);
-    dlg.GetButton(IDC_NEXT_LESSON).SetBitmap(CurrentLesson == LessonCount - 1 ? IDB_NO_NEXT_LESSON : IDB_NEXT_LESSON);
+    dlg.GetButton(IDC_PREV_DIAGRAM)
+        .SetBitmap(CurrentDiagram == 0 || last == 0 ? IDB_NO_PREV_DIAGRAM : IDB_PREV_DIAGRAM);
+    dlg.GetButton(IDC_NEXT_DIAGRAM)
+        .SetBitmap(CurrentDiagram == last || last == 0 ? IDB_NO_NEXT_DIAGRAM : IDB_NEXT_DIAGRAM);
+    dlg.GetButton(IDC_PREV_LESSON)
+        .SetBitmap(CurrentLesson == 0 ? IDB_NO_PREV_LESSON : IDB_PREV_LESSON);
+    dlg.GetButton(IDC_NEXT_LESSON)
+        .SetBitmap(CurrentLesson == LessonCount - 1 ? IDB_NO_NEXT_LESSON : IDB_NEXT_LESSON);
 }
 
 // Back to the game: the mode and layout of before, the files closed, the game reloaded or a new
@@ -90,7 +95,7 @@ void EnterTutorial() {
         if (!SaveGameUnderItsName()) return;
         AutosavedBeforeTutorial = 1;
     }
-    std::FILE* texts = OpenDataFile(CourseTextsFileName, "rb");   // in this order, for the messages
+    std::FILE* texts = OpenDataFile(CourseTextsFileName, "rb");  // in this order, for the messages
     openCourse.Open(texts, OpenDataFile(DiagramIndexFileName, "rb"));
 
     // The course is checked before anything changes, so that a damaged one leaves the game as it is.
@@ -131,7 +136,8 @@ bool ShowTutorialPage() {
     CChessDlg& dlg = *MainDlg;
     const bool newLesson = ShownLesson != CurrentLesson;
     TutorialPage page;
-    if (CourseFault fault = ReadTutorialPage(openCourse, CurrentLesson, CurrentDiagram, newLesson, page)) {
+    if (CourseFault fault =
+            ReadTutorialPage(openCourse, CurrentLesson, CurrentDiagram, newLesson, page)) {
         ReportFault(fault);
         RestoreGame();
         return false;
@@ -149,7 +155,8 @@ bool ShowTutorialPage() {
     dlg.GetSlider(IDC_DIAGRAM_SLIDER).SetRange(0, DiagramsOf(CurrentLesson) - 1, false);
     dlg.GetSlider(IDC_LESSON_SLIDER).SetPos(CurrentLesson);
     dlg.GetSlider(IDC_DIAGRAM_SLIDER).SetPos(CurrentDiagram);
-    dlg.GetEdit(IDC_LESSON_COUNTER).SetText(Counter("Урок %d из %d", CurrentLesson + 1, LessonCount));
+    dlg.GetEdit(IDC_LESSON_COUNTER)
+        .SetText(Counter("Урок %d из %d", CurrentLesson + 1, LessonCount));
     dlg.GetEdit(IDC_DIAGRAM_COUNTER)
         .SetText(Counter("Диаграмма %d из %d", CurrentDiagram + 1, DiagramsOf(CurrentLesson)));
 
@@ -189,13 +196,15 @@ void PreviousDiagram() {
 
 void LessonSliderReleased() {
     if (GameMode != 2 || !MainDlg) return;
-    CurrentLesson = std::clamp(MainDlg->GetSlider(IDC_LESSON_SLIDER).GetPos(), 0, static_cast<int>(LessonCount) - 1);
+    CurrentLesson = std::clamp(MainDlg->GetSlider(IDC_LESSON_SLIDER).GetPos(), 0,
+                               static_cast<int>(LessonCount) - 1);
     CurrentDiagram = 0;
     ShowTutorialPage();
 }
 
 void DiagramSliderReleased() {
     if (GameMode != 2 || !MainDlg) return;
-    CurrentDiagram = std::clamp(MainDlg->GetSlider(IDC_DIAGRAM_SLIDER).GetPos(), 0, DiagramsOf(CurrentLesson) - 1);
+    CurrentDiagram = std::clamp(MainDlg->GetSlider(IDC_DIAGRAM_SLIDER).GetPos(), 0,
+                                DiagramsOf(CurrentLesson) - 1);
     ShowTutorialPage();
 }

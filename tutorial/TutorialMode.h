@@ -3,11 +3,11 @@
 // handlers of its picture buttons and sliders.
 
 // Tutorial state, program-wide.
-extern int CurrentLesson;             // 0-based lesson on display
-extern int CurrentDiagram;            // 0-based diagram of CurrentLesson
-extern int ShownLesson;               // the lesson whose text box 1004 holds; -1 at start, never reset
-extern int ModeBeforeTutorial;        // GameMode when the tutorial was entered
-extern int AutosavedBeforeTutorial;   // 1: the game was saved on entering and comes back on leaving
+extern int CurrentLesson;       // 0-based lesson on display
+extern int CurrentDiagram;      // 0-based diagram of CurrentLesson
+extern int ShownLesson;         // the lesson whose text box 1004 holds; -1 at start, never reset
+extern int ModeBeforeTutorial;  // GameMode when the tutorial was entered
+extern int AutosavedBeforeTutorial;  // 1: the game was saved on entering and comes back on leaving
 
 // Menu command "Обучение игре" (F7). A damaged course is reported and the tutorial not entered.
 void EnterTutorial();

@@ -10,7 +10,7 @@
 #include "tutorial/TutorialDiagram.h"
 
 struct TutorialPage {
-    bool hasLessonText = false;             // the lesson text was read (the lesson changed)
+    bool hasLessonText = false;  // the lesson text was read (the lesson changed)
     std::vector<std::string> lessonText;
     TutorialDiagram diagram;
 };

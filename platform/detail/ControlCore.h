@@ -25,12 +25,12 @@ struct ControlCore {
     std::uint32_t style = 0;
     QPointer<QWidget> widget;
     Dialog* owner = nullptr;
-    int groupIndex = 0;              // radio buttons: the group they belong to
-    int bitmapId = 0;                // bitmap push buttons
-    int itemHeight = 0;              // owner-drawn lists and combos
-    int columnWidth = 0;             // multi-column lists
-    ControlCore* buddy = nullptr;    // up-downs: the control they act on
-    bool settingFromCode = false;    // suppresses notifications the desktop would not send
+    int groupIndex = 0;            // radio buttons: the group they belong to
+    int bitmapId = 0;              // bitmap push buttons
+    int itemHeight = 0;            // owner-drawn lists and combos
+    int columnWidth = 0;           // multi-column lists
+    ControlCore* buddy = nullptr;  // up-downs: the control they act on
+    bool settingFromCode = false;  // suppresses notifications the desktop would not send
     // Tree views: items by the numbers handed out to the program.
     std::map<int, QTreeWidgetItem*> treeItems;
     int nextTreeItem = 1;

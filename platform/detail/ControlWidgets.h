@@ -22,7 +22,8 @@ int UnitsToPixelsY(int units);
 QRect UnitsToPixels(const res::UnitRect& r);
 
 // Makes the control of one template row inside `parent` (the dialog's client area).
-std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::ControlRow& row, QWidget* parent);
+std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::ControlRow& row,
+                                           QWidget* parent);
 
 // The control a widget (or one of its inner parts) belongs to.
 ControlCore* CoreOf(const QWidget* widget);
@@ -31,6 +32,7 @@ ControlCore* CoreOf(const QWidget* widget);
 class RadioButtonWidget : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
+
 protected:
     void nextCheckState() override { setChecked(true); }
 };
@@ -38,9 +40,12 @@ protected:
 // Paints the items of owner-drawn lists and combos through the dialog's draw handler.
 class OwnerDrawDelegate : public QStyledItemDelegate {
 public:
-    OwnerDrawDelegate(ControlCore& core, QObject* parent) : QStyledItemDelegate(parent), core_(core) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    OwnerDrawDelegate(ControlCore& core, QObject* parent)
+        : QStyledItemDelegate(parent), core_(core) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
 private:
     ControlCore& core_;
 };
@@ -49,8 +54,10 @@ class ComboWidget : public QComboBox {
 public:
     ComboWidget(ControlCore& core, QWidget* parent) : QComboBox(parent), core_(core) {}
     void hidePopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
 private:
     ControlCore& core_;
 };
@@ -58,10 +65,13 @@ private:
 // A trackbar that reports when the mouse lets go of it.
 class SliderWidget : public QSlider {
 public:
-    SliderWidget(ControlCore& core, Qt::Orientation o, QWidget* parent) : QSlider(o, parent), core_(core) {}
+    SliderWidget(ControlCore& core, Qt::Orientation o, QWidget* parent)
+        : QSlider(o, parent), core_(core) {}
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     ControlCore& core_;
     bool pressed_ = false;
@@ -74,8 +84,10 @@ public:
     TabRows* bar() const { return bar_; }
     // Places the tab rows and the panel for the current size and number of rows.
     void LayOut();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
 private:
     TabRows* bar_;
     QWidget* panel_;
@@ -85,8 +97,10 @@ private:
 class UpDownWidget : public QWidget {
 public:
     UpDownWidget(ControlCore& core, QWidget* parent);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* up_;
     QWidget* down_;

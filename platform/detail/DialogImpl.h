@@ -33,18 +33,19 @@ struct Dialog::Impl {
     bool open = false;
     bool ended = false;
     bool inModalLoop = false;
-    bool tearingDown = false;        // the window goes: no handler may run any more
+    bool tearingDown = false;  // the window goes: no handler may run any more
     int endCode = -1;
 
-    QPointer<QWidget> window;        // the top-level window, or the child page itself
-    QPointer<QWidget> client;        // the client area (below the menu)
+    QPointer<QWidget> window;  // the top-level window, or the child page itself
+    QPointer<QWidget> client;  // the client area (below the menu)
     QPointer<QMenuBar> menuBar;
     std::map<int, QAction*> menuActions;
 
     std::vector<std::unique_ptr<detail::ControlCore>> controls;
     std::map<int, detail::ControlCore*> byId;
 
-    std::map<int, std::function<void()>> onCommand, onEditChange, onSelChange, onCloseUp, onSliderRelease, onTabChange;
+    std::map<int, std::function<void()>> onCommand, onEditChange, onSelChange, onCloseUp,
+        onSliderRelease, onTabChange;
     std::map<int, std::function<bool(int)>> onUpDown;
     std::map<int, std::function<bool(TreeItem)>> onTreeChanging;
     std::map<int, std::function<bool()>> onTabChanging;
@@ -53,7 +54,7 @@ struct Dialog::Impl {
     const res::AcceleratorTable* accelerators = nullptr;
     std::map<int, int> helpTopics;
 
-    QImage shownImage;               // the last surface copied to the window
+    QImage shownImage;  // the last surface copied to the window
     QPoint shownAt;
 
     // Building and tearing down the window.
@@ -80,7 +81,8 @@ struct Dialog::Impl {
     bool IsAccelerator(KeyStroke stroke);
     Dialog& TopDialog();
     detail::ControlCore* CoreOfWidget(const QWidget* w);
-    detail::ControlCore* Find(int id, res::ControlKind kind, const char* kindName, bool anyButton = false);
+    detail::ControlCore* Find(int id, res::ControlKind kind, const char* kindName,
+                              bool anyButton = false);
     void ClickRadio(detail::ControlCore& core);
 
     // Painting of the client area.

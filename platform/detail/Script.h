@@ -15,8 +15,10 @@ bool ScriptActive();
 // Drives a modal dialog that has been built and initialised; it is ended afterwards.
 void RunScriptedDialog(Dialog& dialog);
 // The script's answer, or nothing when no script runs.
-std::optional<Answer> ScriptedMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon);
-std::optional<std::optional<std::string>> ScriptedFileDialog(bool save, const FileDialogOptions& options);
+std::optional<Answer> ScriptedMessage(const std::string& text, const std::string& title,
+                                      Buttons buttons, Icon icon);
+std::optional<std::optional<std::string>> ScriptedFileDialog(bool save,
+                                                             const FileDialogOptions& options);
 // True when the script took the help request.
 bool ScriptedHelp(int topicId);
 // The template a test put in place of dialog `id`, or nullptr.

@@ -4,13 +4,20 @@
 
 using namespace res;
 
-DIALOG_TEMPLATE(100_About) {
-    IDD_ABOUTBOX, "О программе Tavlorex", 220, 135, Caption | SystemMenu | ModalFrame, 0,
+DIALOG_TEMPLATE(100_About){
+    IDD_ABOUTBOX,
+    "О программе Tavlorex",
+    220,
+    135,
+    Caption | SystemMenu | ModalFrame,
+    0,
     {
         {IDC_STATIC, IconPicture, {10, 10, 20, 20}, "164"},
         {IDC_STATIC, IconPicture, {10, 50, 20, 20}, "128"},
         {IDC_STATIC, IconPicture, {10, 95, 20, 20}, "165"},
-        {IDC_STATIC, StaticText, {40, 10, 150, 75},
+        {IDC_STATIC,
+         StaticText,
+         {40, 10, 150, 75},
          "Tavlorex, шахматная программа\n"
          "Версия 1.34 (рабочая версия 8.28)\n\n"
          "Игра с компьютером и с человеком, обучающий курс, турниры.\n\n"

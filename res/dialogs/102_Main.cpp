@@ -4,14 +4,27 @@
 
 using namespace res;
 
-DIALOG_TEMPLATE(102_Main) {
-    IDD_MAIN, "Tavlorex", 395, 306, Caption | SystemMenu | MinimizeBox | ModalFrame | AppWindow, IDR_MAIN_MENU,
+DIALOG_TEMPLATE(102_Main){
+    IDD_MAIN,
+    "Tavlorex",
+    395,
+    306,
+    Caption | SystemMenu | MinimizeBox | ModalFrame | AppWindow,
+    IDR_MAIN_MENU,
     {
-        {IDC_CANCEL_SELECTION, PushButton, {265, 10, 80, 20}, "&Отменить выбор", Disabled | TabStop},
+        {IDC_CANCEL_SELECTION,
+         PushButton,
+         {265, 10, 80, 20},
+         "&Отменить выбор",
+         Disabled | TabStop},
         {IDC_TAKE_BACK, PushButton, {265, 40, 80, 19}, "&Последний ход", TabStop},
         {IDC_RESIGN, PushButton, {265, 69, 40, 19}, "Сдаться", TabStop},
         {IDC_DRAW, PushButton, {310, 69, 35, 19}, "Ничья", TabStop},
-        {IDC_MOVE_LIST, ListBox, {265, 99, 81, 104}, "", MultiColumn | NoSelection | VScroll | HScroll | Border},
+        {IDC_MOVE_LIST,
+         ListBox,
+         {265, 99, 81, 104},
+         "",
+         MultiColumn | NoSelection | VScroll | HScroll | Border},
         {IDC_DECORATION, Picture, {265, 100, 80, 100}, IDB_BITBACK},
         {IDC_SIDE_TO_MOVE, Edit, {265, 210, 81, 14}, "", ReadOnly | Centred | Border},
         {IDC_STATUS, Edit, {265, 230, 81, 14}, "", ReadOnly | Centred | Border | Hidden},

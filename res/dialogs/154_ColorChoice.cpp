@@ -4,8 +4,13 @@
 
 using namespace res;
 
-DIALOG_TEMPLATE(154_ColorChoice) {
-    IDD_COLOR_CHOICE, "Выберите цвет ваших фигур", 150, 62, Caption | ModalFrame, 0,
+DIALOG_TEMPLATE(154_ColorChoice){
+    IDD_COLOR_CHOICE,
+    "Выберите цвет ваших фигур",
+    150,
+    62,
+    Caption | ModalFrame,
+    0,
     {
         {IDC_STATIC, GroupBox, {8, 6, 72, 48}, "Цвет"},
         {IDC_COLOR_WHITE, RadioButton, {18, 20, 55, 10}, "Белый", Group | TabStop},

@@ -5,8 +5,13 @@
 
 using namespace res;
 
-DIALOG_TEMPLATE(173_BoardViewPage) {
-    IDD_PAGE_BOARD_VIEW, "", 206, 106, ChildPage, 0,
+DIALOG_TEMPLATE(173_BoardViewPage){
+    IDD_PAGE_BOARD_VIEW,
+    "",
+    206,
+    106,
+    ChildPage,
+    0,
     {
         {IDC_BV_APPEARANCE_GROUP, GroupBox, {5, 11, 70, 80}, "Вид доски"},
         {IDC_BV_STANDARD, RadioButton, {11, 32, 61, 10}, "Стандартный", Group | TabStop},

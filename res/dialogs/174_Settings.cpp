@@ -4,8 +4,13 @@
 
 using namespace res;
 
-DIALOG_TEMPLATE(174_Settings) {
-    IDD_SETTINGS, "Настройка интерфейса программы", 237, 181, Caption | SystemMenu | ModalFrame | ContextHelp, 0,
+DIALOG_TEMPLATE(174_Settings){
+    IDD_SETTINGS,
+    "Настройка интерфейса программы",
+    237,
+    181,
+    Caption | SystemMenu | ModalFrame | ContextHelp,
+    0,
     {
         {IDOK, PushButton, {50, 155, 65, 17}, "&Применить", DefaultButton | TabStop},
         {IDC_SETTINGS_TABS, TabControl, {10, 10, 215, 140}, "", MultiLineTabs | TabStop},

@@ -4,8 +4,13 @@
 
 using namespace res;
 
-DIALOG_TEMPLATE(175_MovesPage) {
-    IDD_PAGE_MOVES, "", 196, 106, ChildPage, 0,
+DIALOG_TEMPLATE(175_MovesPage){
+    IDD_PAGE_MOVES,
+    "",
+    196,
+    106,
+    ChildPage,
+    0,
     {
         {IDC_MV_GROUP, GroupBox, {10, 4, 180, 51}, "Предоставить возможность", Centred},
         {IDC_MV_ALLOW_UNDO, CheckBox, {18, 17, 69, 10}, "возврата ходов", TabStop},
@@ -16,7 +21,12 @@ DIALOG_TEMPLATE(175_MovesPage) {
         {IDC_MV_LIMIT, Edit, {133, 62, 20, 14}, "", Border | AutoHScroll | TabStop, 3},
         {IDC_MV_LIMIT_SPIN, UpDown, {153, 62, 11, 14}, "", AutoBuddy | ArrowKeys},
         {IDC_MV_AUTOSAVE, CheckBox, {17, 87, 93, 10}, "Автосохранение через", TabStop},
-        {IDC_MV_AUTOSAVE_INTERVAL, Edit, {115, 85, 15, 14}, "", Border | AutoHScroll | Disabled | TabStop, 2},
+        {IDC_MV_AUTOSAVE_INTERVAL,
+         Edit,
+         {115, 85, 15, 14},
+         "",
+         Border | AutoHScroll | Disabled | TabStop,
+         2},
         {IDC_MV_AUTOSAVE_SPIN, UpDown, {130, 85, 11, 14}, "", AutoBuddy | ArrowKeys},
         {IDC_MV_AUTOSAVE_LABEL, StaticText, {146, 88, 36, 8}, "полуходов"},
     }};

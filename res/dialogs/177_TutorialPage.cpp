@@ -4,8 +4,13 @@
 
 using namespace res;
 
-DIALOG_TEMPLATE(177_TutorialPage) {
-    IDD_PAGE_TUTORIAL, "", 199, 106, ChildPage, 0,
+DIALOG_TEMPLATE(177_TutorialPage){
+    IDD_PAGE_TUTORIAL,
+    "",
+    199,
+    106,
+    ChildPage,
+    0,
     {
         {IDC_TU_START_GROUP, GroupBox, {7, 2, 185, 26}, "Начинать обучение с"},
         {IDC_TU_LESSON, Edit, {20, 11, 15, 12}, "", Border | AutoHScroll | TabStop, 2},
@@ -20,5 +25,9 @@ DIALOG_TEMPLATE(177_TutorialPage) {
         {IDC_TU_FAST_GROUP, GroupBox, {7, 58, 185, 25}, "Разрешить быстрое перемещение"},
         {IDC_TU_FAST_LESSONS, CheckBox, {19, 68, 55, 8}, "По урокам", TabStop},
         {IDC_TU_FAST_DIAGRAMS, CheckBox, {103, 68, 71, 10}, "По диаграммам", TabStop},
-        {IDC_TU_AUTOSAVE, CheckBox, {19, 90, 150, 10}, "Автосохранение игры перед обучением", TabStop},
+        {IDC_TU_AUTOSAVE,
+         CheckBox,
+         {19, 90, 150, 10},
+         "Автосохранение игры перед обучением",
+         TabStop},
     }};

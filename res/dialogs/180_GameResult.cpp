@@ -4,8 +4,13 @@
 
 using namespace res;
 
-DIALOG_TEMPLATE(180_GameResult) {
-    IDD_GAME_RESULT, "Подведение итогов игры", 202, 86, Caption | ModalFrame, 0,
+DIALOG_TEMPLATE(180_GameResult){
+    IDD_GAME_RESULT,
+    "Подведение итогов игры",
+    202,
+    86,
+    Caption | ModalFrame,
+    0,
     {
         {IDC_RESULT_PLAYERS_TITLE, Edit, {10, 10, 180, 12}, "", ReadOnly | Centred | Border},
         {IDC_RESULT_PLAYERS, Edit, {10, 24, 180, 12}, "", ReadOnly | Centred | Border},

@@ -4,8 +4,13 @@
 
 using namespace res;
 
-DIALOG_TEMPLATE(182_LevelPage) {
-    IDD_PAGE_LEVEL, "", 201, 111, ChildPage, 0,
+DIALOG_TEMPLATE(182_LevelPage){
+    IDD_PAGE_LEVEL,
+    "",
+    201,
+    111,
+    ChildPage,
+    0,
     {
         {IDC_LV_GROUP, GroupBox, {5, 5, 190, 95}, "Уровень игры компьютера"},
         {IDC_LV_SLIDER, Slider, {14, 15, 20, 80}, "", Vertical | NoTicks | TabStop},

@@ -4,8 +4,13 @@
 using namespace res;
 
 // The results table is no control: the dialog paints it below the fields and grows to fit it.
-DIALOG_TEMPLATE(185_TournamentInfo) {
-    IDD_TOURNAMENT_INFO, "", 266, 82, Caption | SystemMenu | ModalFrame, 0,
+DIALOG_TEMPLATE(185_TournamentInfo){
+    IDD_TOURNAMENT_INFO,
+    "",
+    266,
+    82,
+    Caption | SystemMenu | ModalFrame,
+    0,
     {
         {IDC_STATIC, GroupBox, {5, 0, 255, 65}, ""},
         {IDC_STATIC, StaticText, {12, 11, 35, 8}, "Система:"},

@@ -19,18 +19,18 @@ protected:
 
 TEST_F(BoardPixels, SquaresAndGridOfTheStandardBoard) {
     Start();
-    EXPECT_EQ(At(42, 42), kWhite);      // a8 light (the corner beside its rook)
-    EXPECT_EQ(At(322, 42), kBlack);     // h8 dark
-    EXPECT_EQ(At(357, 357), kWhite);    // h1 light
-    EXPECT_EQ(At(42, 357), kBlack);     // a1 dark
+    EXPECT_EQ(At(42, 42), kWhite);    // a8 light (the corner beside its rook)
+    EXPECT_EQ(At(322, 42), kBlack);   // h8 dark
+    EXPECT_EQ(At(357, 357), kWhite);  // h1 light
+    EXPECT_EQ(At(42, 357), kBlack);   // a1 dark
     // Each grid position: a white line, a black one right of / below it.
     EXPECT_EQ(At(40, 300), kWhite);
     EXPECT_EQ(At(41, 300), kBlack);
-    EXPECT_EQ(At(160, 140), kWhite);    // vertical line at 160, inside a dark square's row
+    EXPECT_EQ(At(160, 140), kWhite);  // vertical line at 160, inside a dark square's row
     EXPECT_EQ(At(161, 140), kBlack);
     EXPECT_EQ(At(300, 80), kWhite);
     EXPECT_EQ(At(300, 81), kBlack);
-    EXPECT_EQ(At(360, 300), kWhite);    // the last position closes the board
+    EXPECT_EQ(At(360, 300), kWhite);  // the last position closes the board
     EXPECT_EQ(At(361, 300), kBlack);
     // The lines end before x = 360 / y = 360 and the background lies around the board.
     EXPECT_EQ(At(300, 362), 0xBFBFBF);
@@ -47,9 +47,9 @@ TEST_F(BoardPixels, TheElaborateBoardHasGreyDarkSquares) {
 
 TEST_F(BoardPixels, TargetAndStartFramesLieOnTheOutermostPixels) {
     Start();
-    START = 52;                       // e2
-    Array_Move_Figure[0] = 44;        // e3
-    Array_Move_Figure[1] = 36;        // e4
+    START = 52;                 // e2
+    Array_Move_Figure[0] = 44;  // e3
+    Array_Move_Figure[1] = 36;  // e4
     Draw();
     const ui::Colour target = BoardColours[Opt[31]], start = BoardColours[Opt[32]];
     // e4 covers 200..239 x 200..239: its frame on all four edges, not one pixel further in.
@@ -65,9 +65,9 @@ TEST_F(BoardPixels, TargetAndStartFramesLieOnTheOutermostPixels) {
 TEST_F(BoardPixels, FramesFollowTheirSettingsAndNeedATargetList) {
     Start();
     START = 52;
-    Draw();   // a start square but no targets: no frame at all
+    Draw();  // a start square but no targets: no frame at all
     EXPECT_NE(At(239, 300), BoardColours[Opt[32]]);
-    Opt[4] = 0;   // targets not shown, the start square still is
+    Opt[4] = 0;  // targets not shown, the start square still is
     Array_Move_Figure[0] = 44;
     Draw();
     EXPECT_NE(At(239, 260), BoardColours[Opt[31]]);
@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         EnableCase{"cancel switched off", kOrdinaryDay, 2, 1, 1, 0, 0, 0, false, false},
         EnableCase{"undo on holidays, ordinary day", kOrdinaryDay, 2, 0, 1, 1, 1, 0, false, false},
         EnableCase{"undo on holidays, listed day", kChessDay, 2, 0, 1, 1, 1, 0, true, false},
-        EnableCase{"cancel on holidays, ordinary day", kOrdinaryDay, 2, 1, 1, 0, 1, 1, false, false},
+        EnableCase{"cancel on holidays, ordinary day", kOrdinaryDay, 2, 1, 1, 0, 1, 1, false,
+                   false},
         EnableCase{"cancel on holidays, listed day", kChessDay, 2, 1, 1, 0, 1, 1, false, true}),
     [](const auto& info) {
         std::string name = info.param.what;

@@ -39,12 +39,12 @@ TEST_P(CaptionByMode, ReadsAsTheModeSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, CaptionByMode,
-    ::testing::Values(
-        CaptionCase{0, "position.chp", 0, "Tavlorex - position"},
-        CaptionCase{0, "/home/u/игры/партия.old.chp", 0, "Tavlorex - партия.old"},
-        CaptionCase{0, "C:\\games\\final.chp", 0, "Tavlorex - final"},
-        CaptionCase{1, "position.chp", 0, "Турнир \"Кубок\". Белые - Петров, черные - Иванов"},
-        CaptionCase{1, "position.chp", 1, "Турнир \"Кубок\" (закончен)"},
-        CaptionCase{2, "position.chp", 0, "Tavlorex -  обучающий режим"}));
+    ::testing::Values(CaptionCase{0, "position.chp", 0, "Tavlorex - position"},
+                      CaptionCase{0, "/home/u/игры/партия.old.chp", 0, "Tavlorex - партия.old"},
+                      CaptionCase{0, "C:\\games\\final.chp", 0, "Tavlorex - final"},
+                      CaptionCase{1, "position.chp", 0,
+                                  "Турнир \"Кубок\". Белые - Петров, черные - Иванов"},
+                      CaptionCase{1, "position.chp", 1, "Турнир \"Кубок\" (закончен)"},
+                      CaptionCase{2, "position.chp", 0, "Tavlorex -  обучающий режим"}));
 
 }  // namespace

@@ -59,10 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         HolidayCase{"count_too_small", "1\r\n07/01 A\r\n20/07 B\r\n", {"07/01 A"}},
         HolidayCase{"count_too_large", "5\r\n07/01 A\r\n20/07 B\r\n", {"07/01 A", "20/07 B"}},
         HolidayCase{"no_final_line_end", "2\r\n07/01 A\r\n20/07 B", {"07/01 A", "20/07 B"}},
-        HolidayCase{"overlong_line_ends_the_list", "3\r\n07/01 A\r\n" + kLong + "\r\n20/07 B\r\n", {"07/01 A"}},
-        HolidayCase{"longest_line", "1\r\n" + std::string(67, 'y') + "\r\n", {std::string(67, 'y')}},
-        HolidayCase{"no_count", "07/01 A\r\n", {}},
-        HolidayCase{"empty", "", {}}),
+        HolidayCase{"overlong_line_ends_the_list",
+                    "3\r\n07/01 A\r\n" + kLong + "\r\n20/07 B\r\n",
+                    {"07/01 A"}},
+        HolidayCase{
+            "longest_line", "1\r\n" + std::string(67, 'y') + "\r\n", {std::string(67, 'y')}},
+        HolidayCase{"no_count", "07/01 A\r\n", {}}, HolidayCase{"empty", "", {}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(HolidayList, AKeyMatchesOnlyAtTheStartOfAnEntry) {
@@ -93,9 +95,9 @@ TEST(ShippedData, TheInitialPositionIsTheStandardOne) {
     Bytes in(ReadAll("source.chs"));
     std::fill(std::begin(Chess_Board), std::end(Chess_Board), -1);
     EXPECT_EQ(ReadInitialPosition(in.file, nullptr), 64);
-    const int expected[64] = {8, 6, 4, 10, 12, 4, 6, 8, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0,
-                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                              0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 7, 5, 3, 9, 11, 3, 5, 7};
+    const int expected[64] = {8, 6, 4, 10, 12, 4, 6, 8, 2, 2, 2, 2, 2, 2, 2, 2, 0,  0, 0, 0, 0, 0,
+                              0, 0, 0, 0,  0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0,
+                              0, 0, 0, 0,  1,  1, 1, 1, 1, 1, 1, 1, 7, 5, 3, 9, 11, 3, 5, 7};
     for (int s = 0; s < 64; ++s) EXPECT_EQ(Chess_Board[s], expected[s]) << "square " << s;
 }
 
@@ -133,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"code_13", Codes(10, " 13 1 1"), 10, "13"},
                       PositionCase{"negative", Codes(3, " -1"), 3, "-1"},
                       PositionCase{"leading_zeros", Codes(2, " 0002 0013"), 3, "0013"},
-                      PositionCase{"huge", Codes(5, " 99999999999999999999"), 5, "99999999999999999999"},
+                      PositionCase{"huge", Codes(5, " 99999999999999999999"), 5,
+                                   "99999999999999999999"},
                       PositionCase{"text", Codes(7, " x 1"), 7, ""},
                       PositionCase{"sign_alone", Codes(4, " - 1"), 4, ""}),
     [](const auto& info) { return std::string(info.param.what); });

@@ -14,20 +14,22 @@ class Keyboard : public MainWindowTest {
 protected:
     QWidget* Client() { return dlg->impl().client; }
     // A board click: the centre of the square.
-    void Click(int square) { ui::test::ClickAt(*dlg, 65 + 40 * (square % 8), 65 + 40 * (square / 8)); }
+    void Click(int square) {
+        ui::test::ClickAt(*dlg, 65 + 40 * (square % 8), 65 + 40 * (square / 8));
+    }
 };
 
 struct LayoutCase {
     const char* what;
-    int key;   // Qt's key code as the layout gives it
+    int key;  // Qt's key code as the layout gives it
 };
 
 class TakeBackKey : public Keyboard, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(TakeBackKey, CtrlZTakesTheMoveBack) {
     Start();
-    Click(52);   // e2
-    Click(36);   // e4
+    Click(52);  // e2
+    Click(36);  // e4
     ASSERT_EQ(How_Many_Steps, 1);
     QKeyEvent override(QEvent::ShortcutOverride, GetParam().key, Qt::ControlModifier);
     QApplication::sendEvent(Client(), &override);
@@ -39,7 +41,8 @@ TEST_P(TakeBackKey, CtrlZTakesTheMoveBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TakeBackKey,
-                         ::testing::Values(LayoutCase{"latin", Qt::Key_Z}, LayoutCase{"russian", 0x042F /* Я */}),
+                         ::testing::Values(LayoutCase{"latin", Qt::Key_Z},
+                                           LayoutCase{"russian", 0x042F /* Я */}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Keyboard, KeysThatAreNoAcceleratorsAreLeftToTheMenu) {

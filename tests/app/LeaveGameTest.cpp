@@ -50,7 +50,8 @@ TEST_P(SaveQuestion, CancelKeepsTheGameTheOtherAnswersStartANewOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestion,
-                         ::testing::Values(AnswerCase{ui::AnswerCancel, false}, AnswerCase{ui::AnswerNo, true},
+                         ::testing::Values(AnswerCase{ui::AnswerCancel, false},
+                                           AnswerCase{ui::AnswerNo, true},
                                            AnswerCase{ui::AnswerYes, true}));
 
 TEST_F(MainWindowTest, ATournamentGameIsAskedWithoutCancel) {
@@ -97,7 +98,7 @@ TEST_F(MainWindowTest, TheToggleOnlyChangesTheNextGame) {
 // The colour dialog of a game against the computer sets BW at each click; OK and Escape only close.
 struct ColourCase {
     std::vector<int> clicks;
-    int closeKey;   // 0: the OK button
+    int closeKey;  // 0: the OK button
     int bw;
 };
 
@@ -110,21 +111,23 @@ TEST_P(ColourChoice, TheLastClickDecidesTheComputersColour) {
         EXPECT_EQ(d.dialog().GetButton(IDC_COLOR_WHITE).GetCheck(), 1);
         EXPECT_EQ(BW, 0);
         for (int id : GetParam().clicks) d.Click(id);
-        if (GetParam().closeKey) d.PressKey(GetParam().closeKey);
-        else d.Click(IDOK);
+        if (GetParam().closeKey)
+            d.PressKey(GetParam().closeKey);
+        else
+            d.Click(IDOK);
     });
     ui::test::SendCommand(*dlg, ID_NEW_GAME);
     EXPECT_EQ(BW, GetParam().bw);
     EXPECT_EQ(Computer, 1);
     EXPECT_TRUE(dlg->GetControl(IDC_STATUS).IsVisible());
-    EXPECT_EQ(BlackOrWhite, 1);   // a reset makes no move, even when the computer has White
+    EXPECT_EQ(BlackOrWhite, 1);  // a reset makes no move, even when the computer has White
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, ColourChoice,
-    ::testing::Values(ColourCase{{}, 0, 0}, ColourCase{{IDC_COLOR_BLACK}, 0, 1},
-                      ColourCase{{IDC_COLOR_BLACK, IDC_COLOR_WHITE}, 0, 0},
-                      ColourCase{{IDC_COLOR_BLACK}, res::KeyEscape, 1}));
+INSTANTIATE_TEST_SUITE_P(Clicks, ColourChoice,
+                         ::testing::Values(ColourCase{{}, 0, 0},
+                                           ColourCase{{IDC_COLOR_BLACK}, 0, 1},
+                                           ColourCase{{IDC_COLOR_BLACK, IDC_COLOR_WHITE}, 0, 0},
+                                           ColourCase{{IDC_COLOR_BLACK}, res::KeyEscape, 1}));
 
 // Every way out of the program passes the save question; Cancel keeps the program running.
 struct ExitCase {
@@ -144,14 +147,15 @@ TEST_P(ExitRoutes, AskWhenUnsavedAndEndWithOk) {
     GetParam().leave(*dlg);
     EXPECT_FALSE(dlg->IsOpen());
     EXPECT_EQ(dlg->EndCode(), IDOK);
-    EXPECT_EQ(How_Many_Steps, 3);   // leaving the program resets nothing
+    EXPECT_EQ(How_Many_Steps, 3);  // leaving the program resets nothing
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, ExitRoutes,
     ::testing::Values(ExitCase{"menu", [](CChessDlg& d) { ui::test::SendCommand(d, ID_EXIT); }},
                       ExitCase{"F10", [](CChessDlg& d) { ui::test::PressKey(d, res::KeyF10); }},
-                      ExitCase{"Escape", [](CChessDlg& d) { ui::test::PressKey(d, res::KeyEscape); }},
+                      ExitCase{"Escape",
+                               [](CChessDlg& d) { ui::test::PressKey(d, res::KeyEscape); }},
                       ExitCase{"closeBox", [](CChessDlg& d) { ui::test::CloseWindow(d); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -179,7 +183,7 @@ TEST_F(MainWindowTest, HelpMenuShowsTheContentsAndTheAboutBox) {
 TEST_F(MainWindowTest, AcceleratorsOfGreyedCommandsDoNothing) {
     Start();
     PlayThreeHalfMoves();
-    GameMode = 2;   // the tutorial greys "Новая игра"
+    GameMode = 2;  // the tutorial greys "Новая игра"
     DrawBoard();
     ui::test::PressKey(*dlg, res::KeyF6);
     EXPECT_TRUE(user->Messages().empty());

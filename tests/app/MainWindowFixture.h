@@ -28,12 +28,15 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "config");
         for (const char* name : {"source.chs", "holidays.chs"})
-            std::filesystem::copy_file(std::filesystem::path(TAVLOREX_TEST_DATA_DIR) / name, folder_ / name);
-        for (const char* name : {"learinht.chs", "learinlt.chs", "learexmt.chs"})   // the compiled course
-            std::filesystem::copy_file(std::filesystem::path(TAVLOREX_COURSE_DIR) / name, folder_ / name);
+            std::filesystem::copy_file(std::filesystem::path(TAVLOREX_TEST_DATA_DIR) / name,
+                                       folder_ / name);
+        for (const char* name :
+             {"learinht.chs", "learinlt.chs", "learexmt.chs"})  // the compiled course
+            std::filesystem::copy_file(std::filesystem::path(TAVLOREX_COURSE_DIR) / name,
+                                       folder_ / name);
         std::filesystem::current_path(folder_);
         ::setenv("TAVLOREX_CONFIG_DIR", (folder_ / "config").c_str(), 1);
-        ui::SetTodayForTests(ui::Date{21, 7, 2025});   // not in the shipped list
+        ui::SetTodayForTests(ui::Date{21, 7, 2025});  // not in the shipped list
         GameMode = 0;
         PlayComputer = 0;
         HolidayToday = 0;
@@ -64,7 +67,8 @@ protected:
     }
     void RemoveFile(const std::string& name) { std::filesystem::remove(folder_ / name); }
     void RestoreFile(const std::string& name) {
-        std::filesystem::copy_file(std::filesystem::path(TAVLOREX_TEST_DATA_DIR) / name, folder_ / name,
+        std::filesystem::copy_file(std::filesystem::path(TAVLOREX_TEST_DATA_DIR) / name,
+                                   folder_ / name,
                                    std::filesystem::copy_options::overwrite_existing);
     }
 

@@ -14,17 +14,19 @@ std::string MissingFileText(const std::string& name) {
 TEST_F(MainWindowTest, StartUpReadsTheHolidaysAfterTheWindowIsSetUpAndThenStartsAGame) {
     RemoveFile("holidays.chs");
     RemoveFile("source.chs");
-    user->AnswerMessage(ui::AnswerRetry, MissingFileText("holidays.chs"), [this] {
-            // By now the records, the layout and the window's place are made, no game yet.
-            EXPECT_EQ(StepRecords.size(), 250u);
-            EXPECT_FALSE(dlg->GetControl(IDC_LEAVE_TUTORIAL).IsVisible());
-            EXPECT_TRUE(dlg->GetControl(IDC_TAKE_BACK).IsVisible());
-            EXPECT_EQ(dlg->WindowRect().Width(), 540);
-            EXPECT_EQ(dlg->WindowRect().Height(), 450);
-            EXPECT_EQ(dlg->Title(), "Tavlorex");
-            RestoreFile("holidays.chs");
-        })
-        .AnswerMessage(ui::AnswerRetry, MissingFileText("source.chs"), [this] { RestoreFile("source.chs"); });
+    user->AnswerMessage(ui::AnswerRetry, MissingFileText("holidays.chs"),
+                        [this] {
+                            // By now the records, the layout and the window's place are made, no game yet.
+                            EXPECT_EQ(StepRecords.size(), 250u);
+                            EXPECT_FALSE(dlg->GetControl(IDC_LEAVE_TUTORIAL).IsVisible());
+                            EXPECT_TRUE(dlg->GetControl(IDC_TAKE_BACK).IsVisible());
+                            EXPECT_EQ(dlg->WindowRect().Width(), 540);
+                            EXPECT_EQ(dlg->WindowRect().Height(), 450);
+                            EXPECT_EQ(dlg->Title(), "Tavlorex");
+                            RestoreFile("holidays.chs");
+                        })
+        .AnswerMessage(ui::AnswerRetry, MissingFileText("source.chs"),
+                       [this] { RestoreFile("source.chs"); });
     ui::SetTodayForTests(ui::Date{20, 7, 2025});
     Start();
     ASSERT_EQ(user->Messages().size(), 2u);
@@ -47,7 +49,8 @@ TEST_F(MainWindowTest, StartUpReadsTheHolidaysAfterTheWindowIsSetUpAndThenStarts
 TEST_F(MainWindowTest, RetryAsksAgainWhileTheFileIsMissing) {
     RemoveFile("holidays.chs");
     user->AnswerMessage(ui::AnswerRetry, MissingFileText("holidays.chs"))
-        .AnswerMessage(ui::AnswerRetry, MissingFileText("holidays.chs"), [this] { RestoreFile("holidays.chs"); });
+        .AnswerMessage(ui::AnswerRetry, MissingFileText("holidays.chs"),
+                       [this] { RestoreFile("holidays.chs"); });
     Start();
     EXPECT_EQ(user->Messages().size(), 2u);
     EXPECT_EQ(dlg->Title(), "Tavlorex - position");
@@ -70,7 +73,7 @@ TEST_F(MainWindowTest, CancelInTheMiddleOfAGameEndsTheProgramWithCode1) {
     EXPECT_EXIT(
         {
             Start();
-            How_Many_Steps = SavedSteps = 2;   // a saved game in progress: no save question
+            How_Many_Steps = SavedSteps = 2;  // a saved game in progress: no save question
             RemoveFile("source.chs");
             user->AnswerMessage(ui::AnswerCancel, MissingFileText("source.chs"));
             ui::test::SendCommand(*dlg, ID_NEW_GAME);
@@ -83,10 +86,12 @@ TEST_F(MainWindowTest, TheLayoutsShowTheirControlsAndSizeTheWindow) {
     Start();
     SetLayout(TutorialLayout);
     PlaceWindow(TutorialLayout);
-    for (int id : {IDC_PREV_LESSON, IDC_NEXT_LESSON, IDC_PREV_DIAGRAM, IDC_NEXT_DIAGRAM, IDC_LEAVE_TUTORIAL,
-                   IDC_LESSON_SLIDER, IDC_DIAGRAM_SLIDER, IDC_LESSON_COUNTER, IDC_DIAGRAM_COUNTER})
+    for (int id :
+         {IDC_PREV_LESSON, IDC_NEXT_LESSON, IDC_PREV_DIAGRAM, IDC_NEXT_DIAGRAM, IDC_LEAVE_TUTORIAL,
+          IDC_LESSON_SLIDER, IDC_DIAGRAM_SLIDER, IDC_LESSON_COUNTER, IDC_DIAGRAM_COUNTER})
         EXPECT_TRUE(dlg->GetControl(id).IsVisible()) << id;
-    for (int id : {IDC_CANCEL_SELECTION, IDC_TAKE_BACK, IDC_RESIGN, IDC_DRAW, IDC_DECORATION, IDC_SIDE_TO_MOVE, IDC_STATUS})
+    for (int id : {IDC_CANCEL_SELECTION, IDC_TAKE_BACK, IDC_RESIGN, IDC_DRAW, IDC_DECORATION,
+                   IDC_SIDE_TO_MOVE, IDC_STATUS})
         EXPECT_FALSE(dlg->GetControl(id).IsVisible()) << id;
     EXPECT_FALSE(dlg->GetControl(IDC_LESSON_SLIDER).IsEnabled());
     EXPECT_TRUE(dlg->GetControl(IDC_DIAGRAM_SLIDER).IsEnabled());

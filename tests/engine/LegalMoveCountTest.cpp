@@ -8,28 +8,28 @@ namespace tavlorex::test {
 namespace {
 
 int LegalMoveCount() {
-  const int side = BlackOrWhite;
-  int count = 0;
-  for (int square = 0; square < 64; ++square) {
-    if (Chess_Board[square] == 0 || Chess_Board[square] % 2 != side) continue;
-    const bool pawn = OBJ[square] == GetPawn;
-    for (int target : LegalTargets(square))
-      count += pawn && (target / 8 == 0 || target / 8 == 7) ? 4 : 1;
-  }
-  BlackOrWhite = side;
-  return count;
+    const int side = BlackOrWhite;
+    int count = 0;
+    for (int square = 0; square < 64; ++square) {
+        if (Chess_Board[square] == 0 || Chess_Board[square] % 2 != side) continue;
+        const bool pawn = OBJ[square] == GetPawn;
+        for (int target : LegalTargets(square))
+            count += pawn && (target / 8 == 0 || target / 8 == 7) ? 4 : 1;
+    }
+    BlackOrWhite = side;
+    return count;
 }
 
 struct CountCase {
-  const char* fen;
-  int moves;
+    const char* fen;
+    int moves;
 };
 
 class LegalMoveCountTest : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(LegalMoveCountTest, MatchesTheReferenceFigure) {
-  Place(GetParam().fen);
-  EXPECT_EQ(LegalMoveCount(), GetParam().moves) << GetParam().fen;
+    Place(GetParam().fen);
+    EXPECT_EQ(LegalMoveCount(), GetParam().moves) << GetParam().fen;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,7 @@
 namespace tavlorex::test {
 
 struct Move {
-  int from, to;
+    int from, to;
 };
 
 // The legal moves of the side to move, from-square then to-square ascending.

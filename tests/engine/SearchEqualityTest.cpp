@@ -27,27 +27,27 @@ const std::vector<const char*> gameStarts = {
 // Runs `fast` and `plain` from the same state and compares what they return and leave.
 void ExpectSame(const EngineSnapshot& state, int (*fast)(int), int (*plain)(int),
                 const std::string& what) {
-  state.Restore();
-  const int plainScore = plain(0);
-  const EngineSnapshot plainAfter = EngineSnapshot::Take();
-  state.Restore();
-  const int fastScore = fast(0);
-  const EngineSnapshot fastAfter = EngineSnapshot::Take();
-  state.Restore();
-  const std::string where = what + " in " + PositionFen();
-  EXPECT_EQ(fastScore, plainScore) << where;
-  EXPECT_EQ(ProgramStateDifferences(plainAfter, fastAfter), "") << where;
+    state.Restore();
+    const int plainScore = plain(0);
+    const EngineSnapshot plainAfter = EngineSnapshot::Take();
+    state.Restore();
+    const int fastScore = fast(0);
+    const EngineSnapshot fastAfter = EngineSnapshot::Take();
+    state.Restore();
+    const std::string where = what + " in " + PositionFen();
+    EXPECT_EQ(fastScore, plainScore) << where;
+    EXPECT_EQ(ProgramStateDifferences(plainAfter, fastAfter), "") << where;
 }
 
 void ExpectSameSearches(const std::vector<EngineSnapshot>& positions, int depth) {
-  for (const EngineSnapshot& position : positions)
-    for (int gdt : {64, 9999}) {
-      EngineSnapshot state = position;
-      state.opt[18] = depth;
-      state.gdt = gdt;
-      ExpectSame(state, SuperIntellect, kestrune::reference::SuperIntellect,
-                 "depth " + std::to_string(depth) + ", GDT " + std::to_string(gdt));
-    }
+    for (const EngineSnapshot& position : positions)
+        for (int gdt : {64, 9999}) {
+            EngineSnapshot state = position;
+            state.opt[18] = depth;
+            state.gdt = gdt;
+            ExpectSame(state, SuperIntellect, kestrune::reference::SuperIntellect,
+                       "depth " + std::to_string(depth) + ", GDT " + std::to_string(gdt));
+        }
 }
 
 int FastRating(int) { return GetPositionRating(); }
@@ -57,43 +57,43 @@ int PlainRating(int) { return kestrune::reference::GetPositionRating(); }
 constexpr int slices = 12;
 
 std::vector<EngineSnapshot> Slice(const std::vector<EngineSnapshot>& all, int slice) {
-  std::vector<EngineSnapshot> part;
-  for (std::size_t i = slice; i < all.size(); i += slices) part.push_back(all[i]);
-  return part;
+    std::vector<EngineSnapshot> part;
+    for (std::size_t i = slice; i < all.size(); i += slices) part.push_back(all[i]);
+    return part;
 }
 
 int PieceCount(const EngineSnapshot& position) {
-  int pieces = 0;
-  for (int code : position.board) pieces += code != 0;
-  return pieces;
+    int pieces = 0;
+    for (int code : position.board) pieces += code != 0;
+    return pieces;
 }
 
 // KESTRUNE_FULL_EQUALITY=1 searches every position at every depth (hours).
 bool Full() {
-  const char* full = std::getenv("KESTRUNE_FULL_EQUALITY");
-  return full != nullptr && std::string(full) == "1";
+    const char* full = std::getenv("KESTRUNE_FULL_EQUALITY");
+    return full != nullptr && std::string(full) == "1";
 }
 
 std::vector<EngineSnapshot> WithAtMost(const std::vector<EngineSnapshot>& all, int pieces) {
-  if (Full()) return all;
-  std::vector<EngineSnapshot> chosen;
-  for (const EngineSnapshot& position : all)
-    if (PieceCount(position) <= pieces) chosen.push_back(position);
-  return chosen;
+    if (Full()) return all;
+    std::vector<EngineSnapshot> chosen;
+    for (const EngineSnapshot& position : all)
+        if (PieceCount(position) <= pieces) chosen.push_back(position);
+    return chosen;
 }
 
 // The evaluations a search of `depth` makes from `position` with the widest bound; a narrower
 // one stops the first level earlier and makes no more. The count is the fast search's, which the
 // tests hold to the plain one's.
 int Evaluations(const EngineSnapshot& position, int depth) {
-  EngineSnapshot state = position;
-  state.opt[18] = depth;
-  state.gdt = 9999;
-  state.Restore();
-  SuperIntellect();
-  const int evaluations = How_Positions - state.howPositions;
-  position.Restore();
-  return evaluations;
+    EngineSnapshot state = position;
+    state.opt[18] = depth;
+    state.gdt = 9999;
+    state.Restore();
+    SuperIntellect();
+    const int evaluations = How_Positions - state.howPositions;
+    position.Restore();
+    return evaluations;
 }
 
 // The plain search costs about a millisecond per evaluation, and the evaluations grow by a factor
@@ -102,21 +102,21 @@ int Evaluations(const EngineSnapshot& position, int depth) {
 // many pieces where checks and captures keep the tree small.
 std::vector<EngineSnapshot> Cheaper(const std::vector<EngineSnapshot>& all, int depth,
                                     int evaluations) {
-  if (Full()) return all;
-  std::vector<EngineSnapshot> chosen;
-  for (const EngineSnapshot& position : all)
-    if (Evaluations(position, depth) <= evaluations) chosen.push_back(position);
-  return chosen;
+    if (Full()) return all;
+    std::vector<EngineSnapshot> chosen;
+    for (const EngineSnapshot& position : all)
+        if (Evaluations(position, depth) <= evaluations) chosen.push_back(position);
+    return chosen;
 }
 
 const std::vector<EngineSnapshot>& GamePositions() {
-  static const std::vector<EngineSnapshot> positions = RandomGamePositions(gameStarts, 300, 2024);
-  return positions;
+    static const std::vector<EngineSnapshot> positions = RandomGamePositions(gameStarts, 300, 2024);
+    return positions;
 }
 
 const std::vector<EngineSnapshot>& Placements() {
-  static const std::vector<EngineSnapshot> positions = RandomPlacements(1200, 77);
-  return positions;
+    static const std::vector<EngineSnapshot> positions = RandomPlacements(1200, 77);
+    return positions;
 }
 
 // Keeps the searches of depth four to a few dozen positions, some with many pieces, and to about
@@ -126,63 +126,63 @@ constexpr int depthFourEvaluations = 2000;
 class EqualityTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(EqualityTest, EvaluationOnGamesAndPlacements) {
-  for (const EngineSnapshot& position : Slice(GamePositions(), GetParam()))
-    ExpectSame(position, FastRating, PlainRating, "evaluation");
-  for (const EngineSnapshot& position : Slice(Placements(), GetParam()))
-    ExpectSame(position, FastRating, PlainRating, "evaluation");
+    for (const EngineSnapshot& position : Slice(GamePositions(), GetParam()))
+        ExpectSame(position, FastRating, PlainRating, "evaluation");
+    for (const EngineSnapshot& position : Slice(Placements(), GetParam()))
+        ExpectSame(position, FastRating, PlainRating, "evaluation");
 }
 
 TEST_P(EqualityTest, SearchDepthOneOnGames) {
-  ExpectSameSearches(Slice(GamePositions(), GetParam()), 1);
+    ExpectSameSearches(Slice(GamePositions(), GetParam()), 1);
 }
 
 TEST_P(EqualityTest, SearchDepthTwoOnGames) {
-  ExpectSameSearches(Slice(GamePositions(), GetParam()), 2);
+    ExpectSameSearches(Slice(GamePositions(), GetParam()), 2);
 }
 
 TEST_P(EqualityTest, SearchDepthThreeOnGames) {
-  ExpectSameSearches(Slice(GamePositions(), GetParam()), 3);
+    ExpectSameSearches(Slice(GamePositions(), GetParam()), 3);
 }
 
 TEST_P(EqualityTest, SearchDepthFourOnGames) {
-  ExpectSameSearches(Cheaper(Slice(GamePositions(), GetParam()), 4, depthFourEvaluations), 4);
+    ExpectSameSearches(Cheaper(Slice(GamePositions(), GetParam()), 4, depthFourEvaluations), 4);
 }
 
 TEST_P(EqualityTest, SearchOnRandomPlacements) {
-  const auto part = Slice(Placements(), GetParam());
-  ExpectSameSearches(WithAtMost(part, 10), 1);
-  ExpectSameSearches(WithAtMost(part, 6), 2);
-  ExpectSameSearches(WithAtMost(part, 4), 3);
+    const auto part = Slice(Placements(), GetParam());
+    ExpectSameSearches(WithAtMost(part, 10), 1);
+    ExpectSameSearches(WithAtMost(part, 6), 2);
+    ExpectSameSearches(WithAtMost(part, 4), 3);
 }
 
 // The pawn generator offers the en-passant target wherever it runs, also where the search
 // reaches no evaluation with that pawn in place: in the king's attacked-square scan of a side
 // without a move, and in the check tests made before a cut-off.
 TEST(EnPassantOfferInSearch, IsLeftInTaking2AsThePlainSearchLeavesIt) {
-  struct Case {
-    const char* what;
-    const char* fen;
-    int passed, beside;  // en-passant target and the one square it is offered from
-    int gdt;
-  };
-  const Case cases[] = {
-      {"stalemated side, enemy pawn offered", "7k/5Q2/6K1/8/1P6/8/8/8 b - -", 26, 33, 64},
-      {"check tests before the cut-off take the pawn", "3R3k/8/8/3p4/4K3/8/8/8 w - -", 36, 27,
-       -9999},
-  };
-  for (const Case& c : cases) {
-    ASSERT_TRUE(SetUpPosition(c.fen));
-    Taking1 = c.passed;
-    AtakFields[0] = c.beside;
-    AtakFields[1] = -1;
-    Opt[18] = 1;
-    GDT = c.gdt;
-    const EngineSnapshot state = EngineSnapshot::Take();
-    ExpectSame(state, SuperIntellect, kestrune::reference::SuperIntellect, c.what);
-    state.Restore();
-    SuperIntellect();
-    EXPECT_EQ(Taking2, c.passed) << c.what;
-  }
+    struct Case {
+        const char* what;
+        const char* fen;
+        int passed, beside;  // en-passant target and the one square it is offered from
+        int gdt;
+    };
+    const Case cases[] = {
+        {"stalemated side, enemy pawn offered", "7k/5Q2/6K1/8/1P6/8/8/8 b - -", 26, 33, 64},
+        {"check tests before the cut-off take the pawn", "3R3k/8/8/3p4/4K3/8/8/8 w - -", 36, 27,
+         -9999},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SetUpPosition(c.fen));
+        Taking1 = c.passed;
+        AtakFields[0] = c.beside;
+        AtakFields[1] = -1;
+        Opt[18] = 1;
+        GDT = c.gdt;
+        const EngineSnapshot state = EngineSnapshot::Take();
+        ExpectSame(state, SuperIntellect, kestrune::reference::SuperIntellect, c.what);
+        state.Restore();
+        SuperIntellect();
+        EXPECT_EQ(Taking2, c.passed) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, EqualityTest, ::testing::Range(0, slices));

@@ -27,302 +27,308 @@ namespace {
 using namespace tavlorex::test;
 
 std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void Write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 void Play(const std::vector<std::pair<const char*, const char*>>& moves) {
-  for (const auto& [from, to] : moves) PlayHalfMove(from, to);
+    for (const auto& [from, to] : moves) PlayHalfMove(from, to);
 }
 
 // Everything a saved game holds, to compare a game before saving and after loading.
 struct SavedGame {
-  SavedPosition position;
-  std::vector<std::string> records;
-  std::vector<std::string> moveList;
+    SavedPosition position;
+    std::vector<std::string> records;
+    std::vector<std::string> moveList;
 
-  static SavedGame Take() {
-    return {CapturePosition(), {StepRecords.begin(), StepRecords.begin() + How_Many_Steps},
-            MoveListEntries()};
-  }
-  bool operator==(const SavedGame&) const = default;
+    static SavedGame Take() {
+        return {CapturePosition(),
+                {StepRecords.begin(), StepRecords.begin() + How_Many_Steps},
+                MoveListEntries()};
+    }
+    bool operator==(const SavedGame&) const = default;
 };
 
 class GameFilesTest : public GameFixture {};
 
 TEST_F(GameFilesTest, ANewGameSavesEmptyNotationFiles) {
-  ASSERT_TRUE(SaveGameFiles(InFolder("new.chp")));
-  EXPECT_EQ(Read(InFolder("new.chr")), "");
-  EXPECT_EQ(Read(InFolder("new.chn")), "");
-  EXPECT_TRUE(Read(InFolder("new.chp")).starts_with("0 1 0 "));
-  EXPECT_EQ(GameFileNames[0], InFolder("new.chp"));
+    ASSERT_TRUE(SaveGameFiles(InFolder("new.chp")));
+    EXPECT_EQ(Read(InFolder("new.chr")), "");
+    EXPECT_EQ(Read(InFolder("new.chn")), "");
+    EXPECT_TRUE(Read(InFolder("new.chp")).starts_with("0 1 0 "));
+    EXPECT_EQ(GameFileNames[0], InFolder("new.chp"));
 }
 
 TEST_F(GameFilesTest, WritesOneRecordPerHalfMoveAndOneNotationLinePerMoveInCodePage1251) {
-  Play({{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}});
-  ASSERT_TRUE(SaveGameFiles(InFolder("game.old")));
-  EXPECT_EQ(Read(InFolder("game.chr")), "52 36 -1 -1 -1 O\n12 28 -1 -1 -1 O\n62 45 -1 -1 -1 O\n");
-  EXPECT_EQ(Read(InFolder("game.chn")), "1. e2-e4  e7-e5 \n2. \xCAg1-f3 \n");
-  EXPECT_TRUE(Read(InFolder("game.chp")).starts_with("3 0 0 "));
-  EXPECT_FALSE(fs::exists(InFolder("game.old")));
-  EXPECT_EQ(SavedSteps, 3);
-  PlayHalfMove("b8", "c6");
-  ASSERT_TRUE(SaveGameFiles(InFolder("game.chp")));
-  EXPECT_EQ(Read(InFolder("game.chn")), "1. e2-e4  e7-e5 \n2. \xCAg1-f3  \xCA" "b8-c6 \n");
+    Play({{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("game.old")));
+    EXPECT_EQ(Read(InFolder("game.chr")), "52 36 -1 -1 -1 O\n12 28 -1 -1 -1 O\n62 45 -1 -1 -1 O\n");
+    EXPECT_EQ(Read(InFolder("game.chn")), "1. e2-e4  e7-e5 \n2. \xCAg1-f3 \n");
+    EXPECT_TRUE(Read(InFolder("game.chp")).starts_with("3 0 0 "));
+    EXPECT_FALSE(fs::exists(InFolder("game.old")));
+    EXPECT_EQ(SavedSteps, 3);
+    PlayHalfMove("b8", "c6");
+    ASSERT_TRUE(SaveGameFiles(InFolder("game.chp")));
+    EXPECT_EQ(Read(InFolder("game.chn")), "1. e2-e4  e7-e5 \n2. \xCAg1-f3  \xCA"
+                                          "b8-c6 \n");
 }
 
 TEST_F(GameFilesTest, ASavedGameLoadsBackWhole) {
-  Opt[AskPromotionWhite] = Opt[AskPromotionBlack] = 0;
-  StartFrom("r3k2r/1P6/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
-  Play({{"e5", "d6"}, {"e8", "c8"}, {"b7", "b8"}, {"c8", "b8"}, {"e1", "g1"}});
-  // A piece selected when the game was saved is selected again after loading.
-  ClearOurArray();
-  START = SquareOf("b8");
-  InitOurArray(CheckCorrect(START), START);
-  NumbHfStep = 1;
-  const SavedGame saved = SavedGame::Take();
-  ASSERT_TRUE(SaveGameFiles(InFolder("round.chp")));
+    Opt[AskPromotionWhite] = Opt[AskPromotionBlack] = 0;
+    StartFrom("r3k2r/1P6/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
+    Play({{"e5", "d6"}, {"e8", "c8"}, {"b7", "b8"}, {"c8", "b8"}, {"e1", "g1"}});
+    // A piece selected when the game was saved is selected again after loading.
+    ClearOurArray();
+    START = SquareOf("b8");
+    InitOurArray(CheckCorrect(START), START);
+    NumbHfStep = 1;
+    const SavedGame saved = SavedGame::Take();
+    ASSERT_TRUE(SaveGameFiles(InFolder("round.chp")));
 
-  ResetGame();
-  ASSERT_TRUE(LoadGameFiles(InFolder("round.chp")));
-  EXPECT_EQ(SavedGame::Take(), saved);
-  EXPECT_EQ(SavedSteps, 5);
-  EXPECT_EQ(GameFileNames[2], InFolder("round.chn"));
+    ResetGame();
+    ASSERT_TRUE(LoadGameFiles(InFolder("round.chp")));
+    EXPECT_EQ(SavedGame::Take(), saved);
+    EXPECT_EQ(SavedSteps, 5);
+    EXPECT_EQ(GameFileNames[2], InFolder("round.chn"));
 
-  // The loaded records take the game back to where it began.
-  NumbHfStep = 0;
-  while (How_Many_Steps > 0) ASSERT_TRUE(TakeBackHalfMove());
-  EXPECT_EQ(PositionFen(), "r3k2r/1P6/8/3pP3/8/8/8/R3K2R w KQkq d6");
-  EXPECT_TRUE(MoveListEntries().empty());
+    // The loaded records take the game back to where it began.
+    NumbHfStep = 0;
+    while (How_Many_Steps > 0) ASSERT_TRUE(TakeBackHalfMove());
+    EXPECT_EQ(PositionFen(), "r3k2r/1P6/8/3pP3/8/8/8/R3K2R w KQkq d6");
+    EXPECT_TRUE(MoveListEntries().empty());
 }
 
 TEST_F(GameFilesTest, AGameSavedAfterMateShowsTheSummaryWhenLoaded) {
-  Play({{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}});
-  ASSERT_EQ(Check, 3);
-  const SavedGame saved = SavedGame::Take();
-  ASSERT_TRUE(SaveGameFiles(InFolder("mate.chp")));
-  ResetGame();
-  user.RunDialog(IDD_GAME_RESULT, [&saved](ui::test::DialogDriver& d) {
-    EXPECT_EQ(SavedGame::Take(), saved);
-    EXPECT_EQ(d.dialog().GetEdit(IDC_RESULT_EVENT).Text(), "Черными объявлен мат на 2 ходу.");
-    d.Click(IDOK);
-  });
-  EXPECT_TRUE(LoadGameFiles(InFolder("mate.chp")));
-  EXPECT_EQ(How_Many_Steps, 0);  // loaded, summed up and replaced by a new game
+    Play({{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}});
+    ASSERT_EQ(Check, 3);
+    const SavedGame saved = SavedGame::Take();
+    ASSERT_TRUE(SaveGameFiles(InFolder("mate.chp")));
+    ResetGame();
+    user.RunDialog(IDD_GAME_RESULT, [&saved](ui::test::DialogDriver& d) {
+        EXPECT_EQ(SavedGame::Take(), saved);
+        EXPECT_EQ(d.dialog().GetEdit(IDC_RESULT_EVENT).Text(), "Черными объявлен мат на 2 ходу.");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(LoadGameFiles(InFolder("mate.chp")));
+    EXPECT_EQ(How_Many_Steps, 0);  // loaded, summed up and replaced by a new game
 }
 
 TEST_F(GameFilesTest, MissingNotationFilesAndTooLongGamesAreRefused) {
-  Play({{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}});
-  ASSERT_TRUE(SaveGameFiles(InFolder("three.chp")));
-  ResetGame();
-  const GameView fresh = GameView::Take();
+    Play({{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("three.chp")));
+    ResetGame();
+    const GameView fresh = GameView::Take();
 
-  Opt[MaxHalfMoves] = 2;
-  user.AnswerMessage(ui::AnswerOk, "Число ходов в загружаемой партии больше установленного в настройках.");
-  EXPECT_FALSE(LoadGameFiles(InFolder("three.chp")));
-  EXPECT_EQ(fresh.DifferencesTo(GameView::Take()), "");
+    Opt[MaxHalfMoves] = 2;
+    user.AnswerMessage(ui::AnswerOk,
+                       "Число ходов в загружаемой партии больше установленного в настройках.");
+    EXPECT_FALSE(LoadGameFiles(InFolder("three.chp")));
+    EXPECT_EQ(fresh.DifferencesTo(GameView::Take()), "");
 
-  Opt[MaxHalfMoves] = 3;  // exactly the limit loads
-  EXPECT_TRUE(LoadGameFiles(InFolder("three.chp")));
-  EXPECT_EQ(How_Many_Steps, 3);
-  ResetGame();
+    Opt[MaxHalfMoves] = 3;  // exactly the limit loads
+    EXPECT_TRUE(LoadGameFiles(InFolder("three.chp")));
+    EXPECT_EQ(How_Many_Steps, 3);
+    ResetGame();
 
-  fs::remove(InFolder("three.chn"));
-  user.AnswerMessage(ui::AnswerOk, "Отсутствуют файлы нотаций.Загрузка игры невозможна");
-  EXPECT_FALSE(LoadGameFiles(InFolder("three.chp")));
-  EXPECT_EQ(fresh.DifferencesTo(GameView::Take()), "");
-  EXPECT_EQ(GameFileNames[0], "position.chp");
-  EXPECT_EQ(user.Messages().back().icon, ui::Icon::Warning);
+    fs::remove(InFolder("three.chn"));
+    user.AnswerMessage(ui::AnswerOk, "Отсутствуют файлы нотаций.Загрузка игры невозможна");
+    EXPECT_FALSE(LoadGameFiles(InFolder("three.chp")));
+    EXPECT_EQ(fresh.DifferencesTo(GameView::Take()), "");
+    EXPECT_EQ(GameFileNames[0], "position.chp");
+    EXPECT_EQ(user.Messages().back().icon, ui::Icon::Warning);
 }
 
 TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
-  Play({{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}});
-  ASSERT_TRUE(SaveGameFiles(InFolder("sound.chp")));
-  const std::string chp = Read(InFolder("sound.chp"));
-  const std::string chr = Read(InFolder("sound.chr"));
-  const std::string chn = Read(InFolder("sound.chn"));
-  struct Damage {
-    const char* what;
-    const char* file;  // which one is damaged
-    std::string chp, chr, chn;
-  };
-  std::string badCode = chp;
-  badCode.replace(badCode.find('\n') + 1, 1, "13");  // a8 holds no piece code 13
-  std::string moreMoves = chp;
-  moreMoves.replace(0, 1, "5");  // five half-moves, three records
-  const Damage damages[] = {
-      {"piece code 13", "bad.chp", badCode, chr, chn},
-      {"cut short", "bad.chp", chp.substr(0, chp.size() / 2), chr, chn},
-      {"more half-moves than records", "bad.chr", moreMoves, chr, chn + "3. \n"},
-      {"a record that does not read", "bad.chr", chp, "52 36 -1 -1 -1 O\n12 28 x -1 -1 O\n62 45 -1 -1 -1 O\n", chn},
-      {"a square off the board", "bad.chr", chp, "52 36 -1 -1 -1 O\n12 99 -1 -1 -1 O\n62 45 -1 -1 -1 O\n", chn},
-      {"a notation line short", "bad.chn", chp, chr, "1. e2-e4  e7-e5 \n"},
-  };
-  // The game on the board is a different one, and stays.
-  PlayHalfMove("b8", "c6");
-  const GameView before = GameView::Take();
-  for (const Damage& d : damages) {
-    Write(InFolder("bad.chp"), d.chp);
-    Write(InFolder("bad.chr"), d.chr);
-    Write(InFolder("bad.chn"), d.chn);
-    user.AnswerMessage(ui::AnswerOk, "Файл " + InFolder(d.file) + " повреждён. Загрузка игры невозможна.");
-    EXPECT_FALSE(LoadGameFiles(InFolder("bad.chp"))) << d.what;
-    EXPECT_EQ(before.DifferencesTo(GameView::Take()), "") << d.what;
-    EXPECT_EQ(GameFileNames[0], InFolder("sound.chp")) << d.what;
-  }
+    Play({{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("sound.chp")));
+    const std::string chp = Read(InFolder("sound.chp"));
+    const std::string chr = Read(InFolder("sound.chr"));
+    const std::string chn = Read(InFolder("sound.chn"));
+    struct Damage {
+        const char* what;
+        const char* file;  // which one is damaged
+        std::string chp, chr, chn;
+    };
+    std::string badCode = chp;
+    badCode.replace(badCode.find('\n') + 1, 1, "13");  // a8 holds no piece code 13
+    std::string moreMoves = chp;
+    moreMoves.replace(0, 1, "5");  // five half-moves, three records
+    const Damage damages[] = {
+        {"piece code 13", "bad.chp", badCode, chr, chn},
+        {"cut short", "bad.chp", chp.substr(0, chp.size() / 2), chr, chn},
+        {"more half-moves than records", "bad.chr", moreMoves, chr, chn + "3. \n"},
+        {"a record that does not read", "bad.chr", chp,
+         "52 36 -1 -1 -1 O\n12 28 x -1 -1 O\n62 45 -1 -1 -1 O\n", chn},
+        {"a square off the board", "bad.chr", chp,
+         "52 36 -1 -1 -1 O\n12 99 -1 -1 -1 O\n62 45 -1 -1 -1 O\n", chn},
+        {"a notation line short", "bad.chn", chp, chr, "1. e2-e4  e7-e5 \n"},
+    };
+    // The game on the board is a different one, and stays.
+    PlayHalfMove("b8", "c6");
+    const GameView before = GameView::Take();
+    for (const Damage& d : damages) {
+        Write(InFolder("bad.chp"), d.chp);
+        Write(InFolder("bad.chr"), d.chr);
+        Write(InFolder("bad.chn"), d.chn);
+        user.AnswerMessage(ui::AnswerOk,
+                           "Файл " + InFolder(d.file) + " повреждён. Загрузка игры невозможна.");
+        EXPECT_FALSE(LoadGameFiles(InFolder("bad.chp"))) << d.what;
+        EXPECT_EQ(before.DifferencesTo(GameView::Take()), "") << d.what;
+        EXPECT_EQ(GameFileNames[0], InFolder("sound.chp")) << d.what;
+    }
 }
 
 TEST_F(GameFilesTest, ALoadedSelectionHasOnlyLegalTargets) {
-  ASSERT_TRUE(SaveGameFiles(InFolder("picked.chp")));
-  // e2 selected, with e6 written in as its only target.
-  std::istringstream in(Read(InFolder("picked.chp")));
-  std::vector<std::string> numbers;
-  for (std::string n; in >> n;) numbers.push_back(n);
-  numbers[2] = "1";             // a piece is selected
-  numbers[3] = "5";             // pawn targets
-  numbers[4] = "52";            // on e2
-  numbers[5 + 64] = "20";       // first target slot: e6
-  std::string chp;
-  for (const std::string& n : numbers) chp += n + " ";
-  Write(InFolder("picked.chp"), chp);
-  ASSERT_TRUE(LoadGameFiles(InFolder("picked.chp")));
-  EXPECT_EQ(NumbHfStep, 1);
-  std::vector<int> listed;
-  for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
-    if (Array_Move_Figure[slot] != -1) listed.push_back(Array_Move_Figure[slot]);
-  std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(listed, (std::vector<int>{36, 44}));
+    ASSERT_TRUE(SaveGameFiles(InFolder("picked.chp")));
+    // e2 selected, with e6 written in as its only target.
+    std::istringstream in(Read(InFolder("picked.chp")));
+    std::vector<std::string> numbers;
+    for (std::string n; in >> n;) numbers.push_back(n);
+    numbers[2] = "1";        // a piece is selected
+    numbers[3] = "5";        // pawn targets
+    numbers[4] = "52";       // on e2
+    numbers[5 + 64] = "20";  // first target slot: e6
+    std::string chp;
+    for (const std::string& n : numbers) chp += n + " ";
+    Write(InFolder("picked.chp"), chp);
+    ASSERT_TRUE(LoadGameFiles(InFolder("picked.chp")));
+    EXPECT_EQ(NumbHfStep, 1);
+    std::vector<int> listed;
+    for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
+        if (Array_Move_Figure[slot] != -1) listed.push_back(Array_Move_Figure[slot]);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<int>{36, 44}));
 }
 
 TEST_F(GameFilesTest, HandEditedLineEndsStillLoad) {
-  Play({{"e2", "e4"}, {"e7", "e5"}});
-  const SavedGame saved = SavedGame::Take();
-  ASSERT_TRUE(SaveGameFiles(InFolder("crlf.chp")));
-  Write(InFolder("crlf.chr"), "52 36 -1 -1 -1 O\r\n12 28 -1 -1 -1 O\r\n");
-  Write(InFolder("crlf.chn"), "1. e2-e4  e7-e5 \r\n");
-  ResetGame();
-  ASSERT_TRUE(LoadGameFiles(InFolder("crlf.chp")));
-  EXPECT_EQ(SavedGame::Take(), saved);
+    Play({{"e2", "e4"}, {"e7", "e5"}});
+    const SavedGame saved = SavedGame::Take();
+    ASSERT_TRUE(SaveGameFiles(InFolder("crlf.chp")));
+    Write(InFolder("crlf.chr"), "52 36 -1 -1 -1 O\r\n12 28 -1 -1 -1 O\r\n");
+    Write(InFolder("crlf.chn"), "1. e2-e4  e7-e5 \r\n");
+    ResetGame();
+    ASSERT_TRUE(LoadGameFiles(InFolder("crlf.chp")));
+    EXPECT_EQ(SavedGame::Take(), saved);
 }
 
 TEST_F(GameFilesTest, ASaveThatCannotBeWrittenIsAbandonedAndTheGameGoesOn) {
-  Play({{"e2", "e4"}});
-  ASSERT_TRUE(SaveGameFiles(InFolder("kept.chp")));
-  const std::string kept = Read(InFolder("kept.chp"));
-  PlayHalfMove("e7", "e5");
-  const GameView before = GameView::Take();
-  const std::string unreachable = InFolder("no-such-folder/game.chp");
-  user.AnswerMessage(ui::AnswerRetry).AnswerMessage(ui::AnswerCancel).AnswerMessage(ui::AnswerOk);
-  EXPECT_FALSE(SaveGameFiles(unreachable));
-  ASSERT_EQ(user.Messages().size(), 3u);
-  EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::RetryCancel);
-  EXPECT_NE(user.Messages()[0].text.find("no-such-folder"), std::string::npos);
-  EXPECT_EQ(user.Messages()[2].title, "Внимание!");
-  EXPECT_EQ(before.DifferencesTo(GameView::Take()), "");
-  EXPECT_EQ(GameFileNames[0], InFolder("kept.chp"));
-  EXPECT_EQ(SavedSteps, 1);
-  EXPECT_EQ(Read(InFolder("kept.chp")), kept);
+    Play({{"e2", "e4"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("kept.chp")));
+    const std::string kept = Read(InFolder("kept.chp"));
+    PlayHalfMove("e7", "e5");
+    const GameView before = GameView::Take();
+    const std::string unreachable = InFolder("no-such-folder/game.chp");
+    user.AnswerMessage(ui::AnswerRetry).AnswerMessage(ui::AnswerCancel).AnswerMessage(ui::AnswerOk);
+    EXPECT_FALSE(SaveGameFiles(unreachable));
+    ASSERT_EQ(user.Messages().size(), 3u);
+    EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::RetryCancel);
+    EXPECT_NE(user.Messages()[0].text.find("no-such-folder"), std::string::npos);
+    EXPECT_EQ(user.Messages()[2].title, "Внимание!");
+    EXPECT_EQ(before.DifferencesTo(GameView::Take()), "");
+    EXPECT_EQ(GameFileNames[0], InFolder("kept.chp"));
+    EXPECT_EQ(SavedSteps, 1);
+    EXPECT_EQ(Read(InFolder("kept.chp")), kept);
 }
 
 TEST_F(GameFilesTest, SavingOverAGameAsksFirstWhenTheSettingsSaySo) {
-  ASSERT_TRUE(SaveGameFiles(InFolder("old.chp")));
-  const std::string oldPosition = Read(InFolder("old.chp"));
-  ResetGame();
-  Play({{"d2", "d4"}});
-  Opt[AskOverwriteGame] = 1;
-  const char* question = "Партия с таким именем уже существует. Перезаписать?";
+    ASSERT_TRUE(SaveGameFiles(InFolder("old.chp")));
+    const std::string oldPosition = Read(InFolder("old.chp"));
+    ResetGame();
+    Play({{"d2", "d4"}});
+    Opt[AskOverwriteGame] = 1;
+    const char* question = "Партия с таким именем уже существует. Перезаписать?";
 
-  // No: the dialog again; Cancel: nothing saved.
-  user.AnswerSaveFile(InFolder("old.chp"))
-      .AnswerMessage(ui::AnswerNo, question)
-      .AnswerSaveFile(InFolder("old.chp"))
-      .AnswerMessage(ui::AnswerCancel, question);
-  EXPECT_FALSE(SaveGameCommand());
-  EXPECT_EQ(Read(InFolder("old.chp")), oldPosition);
-  EXPECT_EQ(user.Messages()[0].title, "Внимание");
-  EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::YesNoCancel);
-  const ui::FileDialogOptions& options = user.FileDialogs()[0].options;
-  EXPECT_EQ(options.filter, "Позиции игры Chess(*.chp)|*.chp|");
-  EXPECT_EQ(options.defaultExtension, ".chp");
-  EXPECT_EQ(options.initialName, "position.chp");
+    // No: the dialog again; Cancel: nothing saved.
+    user.AnswerSaveFile(InFolder("old.chp"))
+        .AnswerMessage(ui::AnswerNo, question)
+        .AnswerSaveFile(InFolder("old.chp"))
+        .AnswerMessage(ui::AnswerCancel, question);
+    EXPECT_FALSE(SaveGameCommand());
+    EXPECT_EQ(Read(InFolder("old.chp")), oldPosition);
+    EXPECT_EQ(user.Messages()[0].title, "Внимание");
+    EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::YesNoCancel);
+    const ui::FileDialogOptions& options = user.FileDialogs()[0].options;
+    EXPECT_EQ(options.filter, "Позиции игры Chess(*.chp)|*.chp|");
+    EXPECT_EQ(options.defaultExtension, ".chp");
+    EXPECT_EQ(options.initialName, "position.chp");
 
-  // A name whose position file exists counts as the same game.
-  user.AnswerSaveFile(InFolder("old.bak")).AnswerMessage(ui::AnswerYes, question);
-  EXPECT_TRUE(SaveGameCommand());
-  EXPECT_NE(Read(InFolder("old.chp")), oldPosition);
+    // A name whose position file exists counts as the same game.
+    user.AnswerSaveFile(InFolder("old.bak")).AnswerMessage(ui::AnswerYes, question);
+    EXPECT_TRUE(SaveGameCommand());
+    EXPECT_NE(Read(InFolder("old.chp")), oldPosition);
 
-  Opt[AskOverwriteGame] = 0;
-  PlayHalfMove("d7", "d5");
-  user.AnswerSaveFile(InFolder("old.chp"));
-  EXPECT_TRUE(SaveGameCommand());
-  EXPECT_EQ(SavedSteps, 2);
+    Opt[AskOverwriteGame] = 0;
+    PlayHalfMove("d7", "d5");
+    user.AnswerSaveFile(InFolder("old.chp"));
+    EXPECT_TRUE(SaveGameCommand());
+    EXPECT_EQ(SavedSteps, 2);
 
-  user.AnswerSaveFile(std::nullopt);
-  EXPECT_FALSE(SaveGameCommand());
+    user.AnswerSaveFile(std::nullopt);
+    EXPECT_FALSE(SaveGameCommand());
 }
 
 TEST_F(GameFilesTest, LoadingByTheMenuAsksAboutTheGameOnTheBoardFirst) {
-  Play({{"e2", "e4"}, {"c7", "c5"}});
-  ASSERT_TRUE(SaveGameFiles(InFolder("sicilian.chp")));
-  const SavedGame saved = SavedGame::Take();
-  PlayHalfMove("g1", "f3");
-  // Yes saves the game on the board first; then the new game, then the open dialog.
-  user.AnswerMessage(ui::AnswerYes, "Позиция на доске не сохранена.Сохранить позицию?")
-      .AnswerSaveFile(InFolder("three.chp"))
-      .AnswerOpenFile(InFolder("sicilian.chp"));
-  ui::test::SendCommand(*window, ID_LOAD_GAME);
-  EXPECT_EQ(SavedGame::Take(), saved);
-  EXPECT_EQ(user.FileDialogs()[1].options.initialName, "position.chp");
-  EXPECT_TRUE(fs::exists(InFolder("three.chn")));
-  EXPECT_EQ(window->Title(), "Tavlorex - sicilian");
+    Play({{"e2", "e4"}, {"c7", "c5"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("sicilian.chp")));
+    const SavedGame saved = SavedGame::Take();
+    PlayHalfMove("g1", "f3");
+    // Yes saves the game on the board first; then the new game, then the open dialog.
+    user.AnswerMessage(ui::AnswerYes, "Позиция на доске не сохранена.Сохранить позицию?")
+        .AnswerSaveFile(InFolder("three.chp"))
+        .AnswerOpenFile(InFolder("sicilian.chp"));
+    ui::test::SendCommand(*window, ID_LOAD_GAME);
+    EXPECT_EQ(SavedGame::Take(), saved);
+    EXPECT_EQ(user.FileDialogs()[1].options.initialName, "position.chp");
+    EXPECT_TRUE(fs::exists(InFolder("three.chn")));
+    EXPECT_EQ(window->Title(), "Tavlorex - sicilian");
 
-  // Cancel in the open dialog keeps the new game.
-  user.AnswerOpenFile(std::nullopt);
-  ui::test::SendCommand(*window, ID_LOAD_GAME);
-  EXPECT_EQ(How_Many_Steps, 0);
+    // Cancel in the open dialog keeps the new game.
+    user.AnswerOpenFile(std::nullopt);
+    ui::test::SendCommand(*window, ID_LOAD_GAME);
+    EXPECT_EQ(How_Many_Steps, 0);
 }
 
 TEST_F(GameFilesTest, TheGameIsSavedEveryFewHalfMovesWhenTheSettingsSaySo) {
-  Opt[AutosaveGame] = 1;
-  Opt[AutosaveInterval] = 2;
-  auto click = [this](const char* square) {
-    const int s = SquareOf(square);
-    ui::test::ClickAt(*window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
-  };
-  click("e2");
-  click("e4");
-  EXPECT_FALSE(fs::exists(InFolder("position.chp")));
-  click("e7");
-  click("e5");
-  EXPECT_TRUE(Read(InFolder("position.chp")).starts_with("2 1 0 "));
-  EXPECT_EQ(SavedSteps, 2);
+    Opt[AutosaveGame] = 1;
+    Opt[AutosaveInterval] = 2;
+    auto click = [this](const char* square) {
+        const int s = SquareOf(square);
+        ui::test::ClickAt(*window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
+    };
+    click("e2");
+    click("e4");
+    EXPECT_FALSE(fs::exists(InFolder("position.chp")));
+    click("e7");
+    click("e5");
+    EXPECT_TRUE(Read(InFolder("position.chp")).starts_with("2 1 0 "));
+    EXPECT_EQ(SavedSteps, 2);
 }
 
 TEST_F(GameFilesTest, AGameSavedUnderItsNameComesBackUnderItsName) {
-  Play({{"e2", "e4"}});
-  ASSERT_TRUE(SaveGameFiles(InFolder("mine.chp")));
-  PlayHalfMove("e7", "e5");
-  ASSERT_TRUE(SaveGameUnderItsName());
-  const SavedGame saved = SavedGame::Take();
-  // What happens to the board meanwhile (the tutorial's diagrams) does not matter.
-  StartFrom("4k3/8/8/8/8/8/8/4K3 w - - 0 30");
-  ASSERT_TRUE(LoadGameUnderItsName());
-  EXPECT_EQ(SavedGame::Take(), saved);
-  EXPECT_EQ(GameFileNames[0], InFolder("mine.chp"));
+    Play({{"e2", "e4"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("mine.chp")));
+    PlayHalfMove("e7", "e5");
+    ASSERT_TRUE(SaveGameUnderItsName());
+    const SavedGame saved = SavedGame::Take();
+    // What happens to the board meanwhile (the tutorial's diagrams) does not matter.
+    StartFrom("4k3/8/8/8/8/8/8/4K3 w - - 0 30");
+    ASSERT_TRUE(LoadGameUnderItsName());
+    EXPECT_EQ(SavedGame::Take(), saved);
+    EXPECT_EQ(GameFileNames[0], InFolder("mine.chp"));
 }
 
 TEST_F(GameFilesTest, TheGameIsSavedAtExitWhenTheSettingsSaySo) {
-  Opt[SavePositionOnExit] = 1;
-  Play({{"e2", "e4"}});
-  user.AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
-  ui::test::SendCommand(*window, ID_EXIT);
-  EXPECT_EQ(Read(InFolder("position.chr")), "52 36 -1 -1 -1 O\n");
+    Opt[SavePositionOnExit] = 1;
+    Play({{"e2", "e4"}});
+    user.AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
+    ui::test::SendCommand(*window, ID_EXIT);
+    EXPECT_EQ(Read(InFolder("position.chr")), "52 36 -1 -1 -1 O\n");
 }
 
 }  // namespace

@@ -21,97 +21,100 @@ namespace {
 using namespace tavlorex::test;
 
 std::vector<int> LegalMoves() {
-  std::vector<int> moves;
-  for (int square = 0; square < 64; ++square) {
-    const PieceGenerator generator = CheckCorrect(square);
-    if (!generator) continue;
+    std::vector<int> moves;
+    for (int square = 0; square < 64; ++square) {
+        const PieceGenerator generator = CheckCorrect(square);
+        if (!generator) continue;
+        ClearOurArray();
+        if (!InitOurArray(generator, square)) continue;
+        for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
+            if (Array_Move_Figure[slot] != -1)
+                moves.push_back(square * 64 + Array_Move_Figure[slot]);
+    }
     ClearOurArray();
-    if (!InitOurArray(generator, square)) continue;
-    for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
-      if (Array_Move_Figure[slot] != -1) moves.push_back(square * 64 + Array_Move_Figure[slot]);
-  }
-  ClearOurArray();
-  return moves;
+    return moves;
 }
 
 void ClickSquare(CChessDlg& window, int s) {
-  ui::test::ClickAt(window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
+    ui::test::ClickAt(window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
 }
 
 class FullGameTest : public GameFixture {};
 
 TEST_F(FullGameTest, AGameAgainstTheComputerRunsToItsEnd) {
-  Computer = 1;
-  BW = 0;  // the computer plays Black
-  Opt[SearchDepth] = Deep_Look = 2;
-  Opt[MaxHalfMoves] = 160;
-  Opt[AskPromotionWhite] = 0;
-  std::uint32_t seed = 20250718;
-  std::string outcome;
-  int stepsAtEnd = 0;
-  int computerMoves = 0;
+    Computer = 1;
+    BW = 0;  // the computer plays Black
+    Opt[SearchDepth] = Deep_Look = 2;
+    Opt[MaxHalfMoves] = 160;
+    Opt[AskPromotionWhite] = 0;
+    std::uint32_t seed = 20250718;
+    std::string outcome;
+    int stepsAtEnd = 0;
+    int computerMoves = 0;
 
-  while (How_Many_Steps < Opt[MaxHalfMoves]) {
-    const std::vector<int> playerMoves = LegalMoves();
-    ASSERT_FALSE(playerMoves.empty());
-    seed = seed * 1664525u + 1013904223u;
-    const int move = playerMoves[(seed >> 8) % playerMoves.size()];
+    while (How_Many_Steps < Opt[MaxHalfMoves]) {
+        const std::vector<int> playerMoves = LegalMoves();
+        ASSERT_FALSE(playerMoves.empty());
+        seed = seed * 1664525u + 1013904223u;
+        const int move = playerMoves[(seed >> 8) % playerMoves.size()];
 
-    // Play the turn ahead on the engine state to learn whether it ends the game, checking the
-    // computer's choice against its legal moves; then take it back.
-    const GameView before = GameView::Take();
-    PlayHalfMove(move / 64, move % 64);
-    int turn = 1;
-    if (Check < 2 && How_Many_Steps < Opt[MaxHalfMoves]) {
-      const std::vector<int> replies = LegalMoves();
-      GDT = 9999;
-      SuperIntellect(0);
-      Opt[SearchDepth] = Deep_Look;
-      ASSERT_NE(std::find(replies.begin(), replies.end(), Determin), replies.end())
-          << "the computer chose " << Determin << " at half-move " << How_Many_Steps;
-      PlayHalfMove(Determin / 64, Determin % 64);
-      ++turn;
+        // Play the turn ahead on the engine state to learn whether it ends the game, checking the
+        // computer's choice against its legal moves; then take it back.
+        const GameView before = GameView::Take();
+        PlayHalfMove(move / 64, move % 64);
+        int turn = 1;
+        if (Check < 2 && How_Many_Steps < Opt[MaxHalfMoves]) {
+            const std::vector<int> replies = LegalMoves();
+            GDT = 9999;
+            SuperIntellect(0);
+            Opt[SearchDepth] = Deep_Look;
+            ASSERT_NE(std::find(replies.begin(), replies.end(), Determin), replies.end())
+                << "the computer chose " << Determin << " at half-move " << How_Many_Steps;
+            PlayHalfMove(Determin / 64, Determin % 64);
+            ++turn;
+        }
+        const bool ends = Check >= 2;
+        std::vector<std::string> expectedRecords(StepRecords.begin() + before.engine.howManySteps,
+                                                 StepRecords.begin() + How_Many_Steps);
+        while (turn-- > 0) TakeBackHalfMove();
+        ASSERT_EQ(before.DifferencesTo(GameView::Take()), "");
+
+        if (ends)
+            user.RunDialog(IDD_GAME_RESULT,
+                           [&](ui::test::DialogDriver& d) {
+                               outcome = d.dialog().GetEdit(IDC_RESULT_EVENT).Text();
+                               stepsAtEnd = How_Many_Steps;
+                               std::vector<std::string> made(StepRecords.begin() +
+                                                                 before.engine.howManySteps,
+                                                             StepRecords.begin() + How_Many_Steps);
+                               EXPECT_EQ(made, expectedRecords);
+                               d.Click(IDOK);
+                           })
+                .AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
+        ClickSquare(*window, move / 64);
+        ClickSquare(*window, move % 64);
+        if (ends) break;
+        computerMoves += static_cast<int>(expectedRecords.size()) - 1;
+        const std::vector<std::string> made(StepRecords.begin() + before.engine.howManySteps,
+                                            StepRecords.begin() + How_Many_Steps);
+        ASSERT_EQ(made, expectedRecords) << "half-move " << before.engine.howManySteps;
     }
-    const bool ends = Check >= 2;
-    std::vector<std::string> expectedRecords(StepRecords.begin() + before.engine.howManySteps,
-                                             StepRecords.begin() + How_Many_Steps);
-    while (turn-- > 0) TakeBackHalfMove();
-    ASSERT_EQ(before.DifferencesTo(GameView::Take()), "");
 
-    if (ends)
-      user.RunDialog(IDD_GAME_RESULT, [&](ui::test::DialogDriver& d) {
-            outcome = d.dialog().GetEdit(IDC_RESULT_EVENT).Text();
-            stepsAtEnd = How_Many_Steps;
-            std::vector<std::string> made(StepRecords.begin() + before.engine.howManySteps,
-                                          StepRecords.begin() + How_Many_Steps);
-            EXPECT_EQ(made, expectedRecords);
-            d.Click(IDOK);
-          })
-          .AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
-    ClickSquare(*window, move / 64);
-    ClickSquare(*window, move % 64);
-    if (ends) break;
-    computerMoves += static_cast<int>(expectedRecords.size()) - 1;
-    const std::vector<std::string> made(StepRecords.begin() + before.engine.howManySteps,
-                                        StepRecords.begin() + How_Many_Steps);
-    ASSERT_EQ(made, expectedRecords) << "half-move " << before.engine.howManySteps;
-  }
-
-  EXPECT_GT(computerMoves, 0);
-  if (outcome.empty()) {
-    // The limit: the next click only says so.
-    EXPECT_EQ(How_Many_Steps, Opt[MaxHalfMoves]);
-    user.AnswerMessage(ui::AnswerOk);
-    ui::test::ClickAt(*window, 100, 100);
-    EXPECT_EQ(user.Messages().back().title, "Внимание!");
-  } else {
-    EXPECT_TRUE(outcome.ends_with(" на " + std::to_string((stepsAtEnd - 1) / 2 + 1) + " ходу."))
-        << outcome;
-    EXPECT_TRUE(outcome.find("объявлен мат") != std::string::npos ||
-                outcome.find("объявлен пат") != std::string::npos)
-        << outcome;
-    EXPECT_EQ(How_Many_Steps, 0);  // the new game that followed
-  }
+    EXPECT_GT(computerMoves, 0);
+    if (outcome.empty()) {
+        // The limit: the next click only says so.
+        EXPECT_EQ(How_Many_Steps, Opt[MaxHalfMoves]);
+        user.AnswerMessage(ui::AnswerOk);
+        ui::test::ClickAt(*window, 100, 100);
+        EXPECT_EQ(user.Messages().back().title, "Внимание!");
+    } else {
+        EXPECT_TRUE(outcome.ends_with(" на " + std::to_string((stepsAtEnd - 1) / 2 + 1) + " ходу."))
+            << outcome;
+        EXPECT_TRUE(outcome.find("объявлен мат") != std::string::npos ||
+                    outcome.find("объявлен пат") != std::string::npos)
+            << outcome;
+        EXPECT_EQ(How_Many_Steps, 0);  // the new game that followed
+    }
 }
 
 }  // namespace

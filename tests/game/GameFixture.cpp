@@ -11,79 +11,79 @@
 namespace tavlorex::test {
 
 void GameFixture::SetUp() {
-  saved_ = EngineSnapshot::Take();
-  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("tavlorex-") + test->test_suite_name() + "-" + test->name() +
-                     "-" + std::to_string(getpid());
-  for (char& c : name)
-    if (c == '/') c = '_';
-  folder_ = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-  // Only the shipped data files: games a trial run saved there belong to nobody's test.
-  for (const auto& entry : std::filesystem::directory_iterator(TAVLOREX_DATA_DIR))
-    if (entry.path().extension() == ".chs")
-      std::filesystem::copy(entry.path(), folder_ / entry.path().filename());
-  previousFolder_ = std::filesystem::current_path();
-  std::filesystem::current_path(folder_);
-  window = std::make_unique<CChessDlg>();
-  window->Create();
+    saved_ = EngineSnapshot::Take();
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("tavlorex-") + test->test_suite_name() + "-" + test->name() +
+                       "-" + std::to_string(getpid());
+    for (char& c : name)
+        if (c == '/') c = '_';
+    folder_ = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    // Only the shipped data files: games a trial run saved there belong to nobody's test.
+    for (const auto& entry : std::filesystem::directory_iterator(TAVLOREX_DATA_DIR))
+        if (entry.path().extension() == ".chs")
+            std::filesystem::copy(entry.path(), folder_ / entry.path().filename());
+    previousFolder_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    window = std::make_unique<CChessDlg>();
+    window->Create();
 }
 
 void GameFixture::TearDown() {
-  window.reset();
-  std::filesystem::current_path(previousFolder_);
-  std::filesystem::remove_all(folder_);
-  saved_.Restore();
-  GameMode = 0;
-  PlayComputer = 0;
+    window.reset();
+    std::filesystem::current_path(previousFolder_);
+    std::filesystem::remove_all(folder_);
+    saved_.Restore();
+    GameMode = 0;
+    PlayComputer = 0;
 }
 
 void GameFixture::StartFrom(const char* fen) {
-  ASSERT_TRUE(SetUpPosition(fen)) << fen;
-  MoveListClear();
-  Computer = 0;
-  Check = HaveYouCheck(BlackOrWhite);
+    ASSERT_TRUE(SetUpPosition(fen)) << fen;
+    MoveListClear();
+    Computer = 0;
+    Check = HaveYouCheck(BlackOrWhite);
 }
 
 void PlayHalfMove(int from, int to) {
-  ClearOurArray();
-  InitOurArray(CheckCorrect(from), from);
-  ExecuteMove(from, to);
-  BlackOrWhite = 1 - BlackOrWhite;
-  ClearOurArray();
+    ClearOurArray();
+    InitOurArray(CheckCorrect(from), from);
+    ExecuteMove(from, to);
+    BlackOrWhite = 1 - BlackOrWhite;
+    ClearOurArray();
 }
 
 void PlayHalfMove(const char* from, const char* to) { PlayHalfMove(SquareOf(from), SquareOf(to)); }
 
 std::vector<std::string> MoveListEntries() {
-  std::vector<std::string> entries;
-  for (int i = 0; i < MoveListCount(); ++i) entries.push_back(MoveListEntry(i));
-  return entries;
+    std::vector<std::string> entries;
+    for (int i = 0; i < MoveListCount(); ++i) entries.push_back(MoveListEntry(i));
+    return entries;
 }
 
 GameView GameView::Take() { return {EngineSnapshot::Take(), MoveListEntries()}; }
 
 std::string GameView::DifferencesTo(const GameView& o) const {
-  const EngineSnapshot& a = engine;
-  const EngineSnapshot& b = o.engine;
-  std::string d;
-  auto note = [&d](bool same, const char* what) {
-    if (!same) d += std::string(what) + " ";
-  };
-  note(a.board == b.board, "Chess_Board");
-  note(a.generators == b.generators, "OBJ");
-  note(a.blackOrWhite == b.blackOrWhite, "BlackOrWhite");
-  note(a.howManySteps == b.howManySteps, "How_Many_Steps");
-  note(a.check == b.check, "Check");
-  note(a.numbHfStep == b.numbHfStep, "NumbHfStep");
-  note(a.kingFlag == b.kingFlag, "King_Flag");
-  note(a.rookFlag == b.rookFlag, "Rook_Flag");
-  note(a.taking1 == b.taking1, "Taking1");
-  note(a.atakFields == b.atakFields, "AtakFields");
-  note(a.tempCanP == b.tempCanP, "TempCanP");
-  note(moveList == o.moveList, "move list");
-  return d;
+    const EngineSnapshot& a = engine;
+    const EngineSnapshot& b = o.engine;
+    std::string d;
+    auto note = [&d](bool same, const char* what) {
+        if (!same) d += std::string(what) + " ";
+    };
+    note(a.board == b.board, "Chess_Board");
+    note(a.generators == b.generators, "OBJ");
+    note(a.blackOrWhite == b.blackOrWhite, "BlackOrWhite");
+    note(a.howManySteps == b.howManySteps, "How_Many_Steps");
+    note(a.check == b.check, "Check");
+    note(a.numbHfStep == b.numbHfStep, "NumbHfStep");
+    note(a.kingFlag == b.kingFlag, "King_Flag");
+    note(a.rookFlag == b.rookFlag, "Rook_Flag");
+    note(a.taking1 == b.taking1, "Taking1");
+    note(a.atakFields == b.atakFields, "AtakFields");
+    note(a.tempCanP == b.tempCanP, "TempCanP");
+    note(moveList == o.moveList, "move list");
+    return d;
 }
 
 }  // namespace tavlorex::test

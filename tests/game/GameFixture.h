@@ -16,23 +16,23 @@
 namespace tavlorex::test {
 
 class GameFixture : public testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
-  // Sets up the position (see SetUpPosition) with the status it has, an empty move list, for
-  // two people.
-  static void StartFrom(const char* fen);
-  // A path in the test's working folder.
-  std::string InFolder(const std::string& name) const { return (folder_ / name).string(); }
+    // Sets up the position (see SetUpPosition) with the status it has, an empty move list, for
+    // two people.
+    static void StartFrom(const char* fen);
+    // A path in the test's working folder.
+    std::string InFolder(const std::string& name) const { return (folder_ / name).string(); }
 
-  ui::test::ScriptedUser user;
-  std::unique_ptr<CChessDlg> window;
+    ui::test::ScriptedUser user;
+    std::unique_ptr<CChessDlg> window;
 
- private:
-  EngineSnapshot saved_;
-  std::filesystem::path folder_;
-  std::filesystem::path previousFolder_;
+private:
+    EngineSnapshot saved_;
+    std::filesystem::path folder_;
+    std::filesystem::path previousFolder_;
 };
 
 // As a click does: select the piece on `from` (which is when the engine offers en passant and
@@ -46,12 +46,12 @@ std::vector<std::string> MoveListEntries();
 // What taking a half-move back must restore: position, side, counters, flags, en-passant state,
 // status and move list. Castle, Taking2 and the target list are the generators' scratch.
 struct GameView {
-  EngineSnapshot engine;
-  std::vector<std::string> moveList;
+    EngineSnapshot engine;
+    std::vector<std::string> moveList;
 
-  static GameView Take();
-  // The names of what differs, empty when nothing does.
-  std::string DifferencesTo(const GameView& other) const;
+    static GameView Take();
+    // The names of what differs, empty when nothing does.
+    std::string DifferencesTo(const GameView& other) const;
 };
 
 }  // namespace tavlorex::test

@@ -18,61 +18,63 @@ namespace {
 
 using tavlorex::test::BoardProblems;
 using tavlorex::test::GameView;
-using tavlorex::test::PlayHalfMove;
 using tavlorex::test::MoveName;
+using tavlorex::test::PlayHalfMove;
 
 struct Perft {
-  std::vector<long> counts;  // half-moves made at each ply
-  std::string path;          // the moves leading to the node being walked
-  std::string failure;       // the first fault found, with its path
+    std::vector<long> counts;  // half-moves made at each ply
+    std::string path;          // the moves leading to the node being walked
+    std::string failure;       // the first fault found, with its path
 
-  explicit Perft(int depth) : counts(depth, 0) {}
+    explicit Perft(int depth) : counts(depth, 0) {}
 
-  void Walk(int ply) {
-    if (ply == static_cast<int>(counts.size()) || !failure.empty()) return;
-    for (const auto& [from, to] : LegalMoves()) {
-      const int code = Chess_Board[from];
-      const bool promotion = (code == 1 || code == 2) && (to / 8 == 0 || to / 8 == 7);
-      for (int piece = promotion ? 0 : 3; piece <= 3 && failure.empty(); ++piece) {
-        Opt[PromotionPieceWhite] = Opt[PromotionPieceBlack] = piece;
-        Make(from, to, ply, promotion ? piece : -1);
-      }
+    void Walk(int ply) {
+        if (ply == static_cast<int>(counts.size()) || !failure.empty()) return;
+        for (const auto& [from, to] : LegalMoves()) {
+            const int code = Chess_Board[from];
+            const bool promotion = (code == 1 || code == 2) && (to / 8 == 0 || to / 8 == 7);
+            for (int piece = promotion ? 0 : 3; piece <= 3 && failure.empty(); ++piece) {
+                Opt[PromotionPieceWhite] = Opt[PromotionPieceBlack] = piece;
+                Make(from, to, ply, promotion ? piece : -1);
+            }
+        }
     }
-  }
 
-  static std::vector<std::pair<int, int>> LegalMoves() {
-    std::vector<std::pair<int, int>> moves;
-    for (int square = 0; square < 64; ++square) {
-      const PieceGenerator generator = CheckCorrect(square);
-      if (!generator) continue;
-      ClearOurArray();
-      if (!InitOurArray(generator, square)) continue;
-      for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
-        if (Array_Move_Figure[slot] != -1) moves.emplace_back(square, Array_Move_Figure[slot]);
+    static std::vector<std::pair<int, int>> LegalMoves() {
+        std::vector<std::pair<int, int>> moves;
+        for (int square = 0; square < 64; ++square) {
+            const PieceGenerator generator = CheckCorrect(square);
+            if (!generator) continue;
+            ClearOurArray();
+            if (!InitOurArray(generator, square)) continue;
+            for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
+                if (Array_Move_Figure[slot] != -1)
+                    moves.emplace_back(square, Array_Move_Figure[slot]);
+        }
+        ClearOurArray();
+        return moves;
     }
-    ClearOurArray();
-    return moves;
-  }
 
-  void Make(int from, int to, int ply, int piece) {
-    const GameView before = GameView::Take();
-    const std::string outer = path;
-    path += MoveName(from * 64 + to) + (piece >= 0 ? std::string(1, "bnrq"[piece]) : "") + " ";
-    PlayHalfMove(from, to);
-    ++counts[ply];
-    if (const std::string problems = BoardProblems(); !problems.empty())
-      failure = path + "leaves " + problems;
-    Walk(ply + 1);
-    if (!TakeBackHalfMove() && failure.empty()) failure = path + "cannot be taken back";
-    if (const std::string d = before.DifferencesTo(GameView::Take()); !d.empty() && failure.empty())
-      failure = path + "taken back differs in " + d;
-    path = outer;
-  }
+    void Make(int from, int to, int ply, int piece) {
+        const GameView before = GameView::Take();
+        const std::string outer = path;
+        path += MoveName(from * 64 + to) + (piece >= 0 ? std::string(1, "bnrq"[piece]) : "") + " ";
+        PlayHalfMove(from, to);
+        ++counts[ply];
+        if (const std::string problems = BoardProblems(); !problems.empty())
+            failure = path + "leaves " + problems;
+        Walk(ply + 1);
+        if (!TakeBackHalfMove() && failure.empty()) failure = path + "cannot be taken back";
+        if (const std::string d = before.DifferencesTo(GameView::Take());
+            !d.empty() && failure.empty())
+            failure = path + "taken back differs in " + d;
+        path = outer;
+    }
 };
 
 struct PerftCase {
-  const char* fen;
-  std::vector<long> counts;
+    const char* fen;
+    std::vector<long> counts;
 };
 
 void PrintTo(const PerftCase& c, std::ostream* out) { *out << c.fen; }
@@ -81,19 +83,19 @@ class PerftTest : public tavlorex::test::GameFixture,
                   public testing::WithParamInterface<PerftCase> {};
 
 TEST_P(PerftTest, CountsMovePathsAndTakesEveryMoveBack) {
-  const PerftCase& c = GetParam();
-  StartFrom(c.fen);
-  Opt[AskPromotionWhite] = Opt[AskPromotionBlack] = 0;
-  Perft perft(static_cast<int>(c.counts.size()));
-  perft.Walk(0);
-  EXPECT_EQ(perft.failure, "");
-  EXPECT_EQ(perft.counts, c.counts) << c.fen;
+    const PerftCase& c = GetParam();
+    StartFrom(c.fen);
+    Opt[AskPromotionWhite] = Opt[AskPromotionBlack] = 0;
+    Perft perft(static_cast<int>(c.counts.size()));
+    perft.Walk(0);
+    EXPECT_EQ(perft.failure, "");
+    EXPECT_EQ(perft.counts, c.counts) << c.fen;
 }
 
 std::string PositionName(const testing::TestParamInfo<PerftCase>& info) {
-  static const char* const names[] = {"Start", "CastlingMiddlegame", "RookEndgame",
-                                      "PromotionsAndPins", "PromotedPawnOnD7"};
-  return names[info.index];
+    static const char* const names[] = {"Start", "CastlingMiddlegame", "RookEndgame",
+                                        "PromotionsAndPins", "PromotedPawnOnD7"};
+    return names[info.index];
 }
 
 // The published counts. Each line's full-move number keeps the half-move numbers of the walk
@@ -108,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         PerftCase{"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 10", {14, 191, 2812, 43238}},
         PerftCase{"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 10",
                   {6, 264, 9467}},
-        PerftCase{"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 10",
-                  {44, 1486, 62379}}),
+        PerftCase{"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 10", {44, 1486, 62379}}),
     PositionName);
 
 }  // namespace

@@ -17,8 +17,7 @@ namespace {
 
 const fs::path BuildDir = TAVLOREX_TEST_BUILD_DIR;
 
-std::string ReadFile(const fs::path& path)
-{
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -28,12 +27,10 @@ std::string ReadFile(const fs::path& path)
 // A temporary folder that is gone again when the test is over, however it ends.
 struct TempFolder {
     explicit TempFolder(const std::string& name)
-        : path(fs::temp_directory_path() / ("tavlorex-" + std::to_string(getpid()) + "-" + name))
-    {
+        : path(fs::temp_directory_path() / ("tavlorex-" + std::to_string(getpid()) + "-" + name)) {
         fs::remove_all(path);
     }
-    ~TempFolder()
-    {
+    ~TempFolder() {
         std::error_code ec;
         fs::remove_all(path, ec);
     }
@@ -45,18 +42,17 @@ struct TempFolder {
 // Installs the build tree into prefix. The component is named so that the install writes its own
 // list of files and leaves the build tree's install_manifest.txt, which a user's uninstall reads,
 // alone; every install rule of the project is in this default component.
-ProgramRun Install(const fs::path& prefix)
-{
-    return RunProgram({TAVLOREX_TEST_CMAKE, "--install", BuildDir.string(), "--prefix", prefix.string(),
-                       "--component", "Unspecified"},
+ProgramRun Install(const fs::path& prefix) {
+    return RunProgram({TAVLOREX_TEST_CMAKE, "--install", BuildDir.string(), "--prefix",
+                       prefix.string(), "--component", "Unspecified"},
                       BuildDir);
 }
 
 // Width and height from a PNG file's header, or 0 x 0 when it is no PNG.
-std::pair<unsigned, unsigned> PngSize(const fs::path& path)
-{
+std::pair<unsigned, unsigned> PngSize(const fs::path& path) {
     const std::string data = ReadFile(path);
-    if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || data.compare(12, 4, "IHDR") != 0)
+    if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        data.compare(12, 4, "IHDR") != 0)
         return {0, 0};
     auto word = [&](std::size_t at) {
         unsigned value = 0;
@@ -67,25 +63,21 @@ std::pair<unsigned, unsigned> PngSize(const fs::path& path)
     return {word(16), word(20)};
 }
 
-std::string KeyValue(const std::string& entry, const std::string& key)
-{
+std::string KeyValue(const std::string& entry, const std::string& key) {
     std::istringstream lines(entry);
     for (std::string line; std::getline(lines, line);)
-        if (line.compare(0, key.size() + 1, key + "=") == 0)
-            return line.substr(key.size() + 1);
+        if (line.compare(0, key.size() + 1, key + "=") == 0) return line.substr(key.size() + 1);
     return {};
 }
 
 class InstalledTree : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         prefixFolder = new TempFolder("prefix");
         prefix = &prefixFolder->path;
         install = new ProgramRun(Install(*prefix));
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete prefixFolder;
         delete install;
     }
@@ -100,15 +92,15 @@ TempFolder* InstalledTree::prefixFolder = nullptr;
 const fs::path* InstalledTree::prefix = nullptr;
 ProgramRun* InstalledTree::install = nullptr;
 
-} // namespace
+}  // namespace
 
-TEST_F(InstalledTree, EveryPartLandsInItsPlace)
-{
-    for (const char* part : {"bin/tavlorex", "lib/libkestrune.so", "share/tavlorex/data/source.chs",
-                             "share/tavlorex/data/holidays.chs", "share/tavlorex/data/learinht.chs",
-                             "share/tavlorex/data/learinlt.chs", "share/tavlorex/data/learexmt.chs",
-                             "share/applications/tavlorex.desktop", "share/icons/hicolor/scalable/apps/tavlorex.svg",
-                             "share/tavlorex/help/index.html"})
+TEST_F(InstalledTree, EveryPartLandsInItsPlace) {
+    for (const char* part :
+         {"bin/tavlorex", "lib/libkestrune.so", "share/tavlorex/data/source.chs",
+          "share/tavlorex/data/holidays.chs", "share/tavlorex/data/learinht.chs",
+          "share/tavlorex/data/learinlt.chs", "share/tavlorex/data/learexmt.chs",
+          "share/applications/tavlorex.desktop", "share/icons/hicolor/scalable/apps/tavlorex.svg",
+          "share/tavlorex/help/index.html"})
         EXPECT_TRUE(fs::is_regular_file(*prefix / part)) << part;
     // Only data files are shipped as data.
     for (const auto& entry : fs::directory_iterator(*prefix / "share" / "tavlorex" / "data"))
@@ -118,28 +110,27 @@ TEST_F(InstalledTree, EveryPartLandsInItsPlace)
     const fs::path builtHelp = BuildDir / "share" / "tavlorex" / "help";
     std::size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(builtHelp)) {
-        if (!entry.is_regular_file())
-            continue;
+        if (!entry.is_regular_file()) continue;
         ++files;
-        const fs::path installed = *prefix / "share" / "tavlorex" / "help" / fs::relative(entry.path(), builtHelp);
+        const fs::path installed =
+            *prefix / "share" / "tavlorex" / "help" / fs::relative(entry.path(), builtHelp);
         EXPECT_EQ(ReadFile(installed), ReadFile(entry.path())) << installed;
     }
     EXPECT_GT(files, 1u);
 }
 
-TEST_F(InstalledTree, ThemeIconsArePicturesOfTheirSize)
-{
+TEST_F(InstalledTree, ThemeIconsArePicturesOfTheirSize) {
     for (unsigned size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const fs::path icon = *prefix / "share" / "icons" / "hicolor" / folder / "apps" / "tavlorex.png";
+        const fs::path icon =
+            *prefix / "share" / "icons" / "hicolor" / folder / "apps" / "tavlorex.png";
         EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
     }
 }
 
 // The entry names the installed program by its full path; a prefix with characters the desktop's
 // command lines treat specially gets the quoted form, which must still validate.
-TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram)
-{
+TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram) {
     struct Case {
         std::string prefixName;
         bool quoted;
@@ -160,7 +151,8 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram)
         const std::string program = (prefix / "bin" / "tavlorex").string();
         const std::string exec = KeyValue(text, "Exec");
         if (c.quoted)
-            EXPECT_EQ(exec, "\"" + prefix.string().replace(prefix.string().find('$'), 1, "\\\\$") + "/bin/tavlorex\"");
+            EXPECT_EQ(exec, "\"" + prefix.string().replace(prefix.string().find('$'), 1, "\\\\$") +
+                                "/bin/tavlorex\"");
         else
             EXPECT_EQ(exec, program);
         EXPECT_EQ(KeyValue(text, "TryExec"), program);
@@ -175,8 +167,7 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram)
 // and its data through the working folder, and end normally. A data file it cannot open would
 // stop it at the Retry/Cancel question, which the test's time limit turns into a failure. Its
 // default settings profile saves the position at exit, which shows where games are written.
-TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUsersFiles)
-{
+TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUsersFiles) {
     const TempFolder folder("run-elsewhere");
     const fs::path& run = folder.path;
     const fs::path startedIn = run / "somewhere";
@@ -192,9 +183,10 @@ TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUs
            "  \"Тест\" { \"Автосохранение позиции при выходе\" = dword 1 }\n"
            "} } }\n";
 
-    const ProgramRun program = RunProgram({(*prefix / "bin" / "tavlorex").string()}, startedIn,
-                                          {"HOME=" + (run / "home").string(), "TAVLOREX_CONFIG_DIR=" + (run / "config").string(),
-                                           "QT_QPA_PLATFORM=offscreen", "TAVLOREX_QUIT_AFTER_START=1", "LD_LIBRARY_PATH"});
+    const ProgramRun program = RunProgram(
+        {(*prefix / "bin" / "tavlorex").string()}, startedIn,
+        {"HOME=" + (run / "home").string(), "TAVLOREX_CONFIG_DIR=" + (run / "config").string(),
+         "QT_QPA_PLATFORM=offscreen", "TAVLOREX_QUIT_AFTER_START=1", "LD_LIBRARY_PATH"});
     EXPECT_EQ(program.exitCode, 0) << program.output;
 
     const fs::path shipped = *prefix / "share" / "tavlorex" / "data";
@@ -209,12 +201,12 @@ TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUs
     }
     EXPECT_GE(dataFiles, 2u) << "source.chs and holidays.chs at least are shipped";
     for (const char* saved : {"position.chp", "position.chr", "position.chn"})
-        EXPECT_TRUE(fs::is_regular_file(personal / saved)) << saved << " is saved in the working folder";
+        EXPECT_TRUE(fs::is_regular_file(personal / saved))
+            << saved << " is saved in the working folder";
     EXPECT_TRUE(fs::is_empty(startedIn)) << "nothing is written where the program was started";
 }
 
-TEST_F(InstalledTree, ProgramStartedInAFolderWithTheDataFilesWorksThere)
-{
+TEST_F(InstalledTree, ProgramStartedInAFolderWithTheDataFilesWorksThere) {
     const TempFolder folder("run-in-data");
     const fs::path& run = folder.path;
     const fs::path startedIn = run / "my-data";
@@ -222,9 +214,11 @@ TEST_F(InstalledTree, ProgramStartedInAFolderWithTheDataFilesWorksThere)
     for (const auto& entry : fs::directory_iterator(*prefix / "share" / "tavlorex" / "data"))
         fs::copy_file(entry.path(), startedIn / entry.path().filename());
 
-    const ProgramRun program = RunProgram({(*prefix / "bin" / "tavlorex").string()}, startedIn,
-                                          {"HOME=" + (run / "home").string(), "TAVLOREX_CONFIG_DIR=" + (run / "config").string(),
-                                           "QT_QPA_PLATFORM=offscreen", "TAVLOREX_QUIT_AFTER_START=1", "LD_LIBRARY_PATH"});
+    const ProgramRun program = RunProgram(
+        {(*prefix / "bin" / "tavlorex").string()}, startedIn,
+        {"HOME=" + (run / "home").string(), "TAVLOREX_CONFIG_DIR=" + (run / "config").string(),
+         "QT_QPA_PLATFORM=offscreen", "TAVLOREX_QUIT_AFTER_START=1", "LD_LIBRARY_PATH"});
     EXPECT_EQ(program.exitCode, 0) << program.output;
-    EXPECT_FALSE(fs::exists(run / "home" / "Tavlorex")) << "no personal folder when the started-in folder serves";
+    EXPECT_FALSE(fs::exists(run / "home" / "Tavlorex"))
+        << "no personal folder when the started-in folder serves";
 }

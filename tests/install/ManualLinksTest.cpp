@@ -19,8 +19,7 @@ namespace {
 const fs::path HelpDir = TAVLOREX_TEST_HELP_DIR;
 const fs::path SourceDir = TAVLOREX_TEST_SOURCE_DIR;
 
-std::string ReadFile(const fs::path& path)
-{
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -28,13 +27,12 @@ std::string ReadFile(const fs::path& path)
 }
 
 struct Page {
-    std::vector<std::string> ids;   // in order, duplicates kept
-    std::vector<std::string> links; // href and src values
+    std::vector<std::string> ids;    // in order, duplicates kept
+    std::vector<std::string> links;  // href and src values
 };
 
 // Collects the values of the id, href and src attributes (written name="value", as the manual does).
-Page ParsePage(const std::string& html)
-{
+Page ParsePage(const std::string& html) {
     Page page;
     for (std::size_t at = 0; (at = html.find("=\"", at)) != std::string::npos; at += 2) {
         std::size_t nameStart = at;
@@ -44,8 +42,7 @@ Page ParsePage(const std::string& html)
             continue;
         const std::string name = html.substr(nameStart, at - nameStart);
         const std::size_t valueEnd = html.find('"', at + 2);
-        if (valueEnd == std::string::npos)
-            break;
+        if (valueEnd == std::string::npos) break;
         const std::string value = html.substr(at + 2, valueEnd - at - 2);
         if (name == "id")
             page.ids.push_back(value);
@@ -55,8 +52,7 @@ Page ParsePage(const std::string& html)
     return page;
 }
 
-std::map<fs::path, Page> ParseManual()
-{
+std::map<fs::path, Page> ParseManual() {
     std::map<fs::path, Page> pages;
     for (const auto& entry : fs::recursive_directory_iterator(HelpDir))
         if (entry.path().extension() == ".html")
@@ -64,15 +60,13 @@ std::map<fs::path, Page> ParseManual()
     return pages;
 }
 
-bool Contains(const std::vector<std::string>& ids, const std::string& id)
-{
+bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-} // namespace
+}  // namespace
 
-TEST(ManualLinks, PagesHaveNoDuplicateIds)
-{
+TEST(ManualLinks, PagesHaveNoDuplicateIds) {
     const auto pages = ParseManual();
     ASSERT_GE(pages.count(fs::weakly_canonical(HelpDir / "index.html")), 1u) << "no contents page";
     for (const auto& [path, page] : pages) {
@@ -82,8 +76,7 @@ TEST(ManualLinks, PagesHaveNoDuplicateIds)
     }
 }
 
-TEST(ManualLinks, EveryLinkAndPictureResolvesInsideTheManual)
-{
+TEST(ManualLinks, EveryLinkAndPictureResolvesInsideTheManual) {
     const auto pages = ParseManual();
     const fs::path root = fs::weakly_canonical(HelpDir);
     for (const auto& [path, page] : pages) {
@@ -96,15 +89,18 @@ TEST(ManualLinks, EveryLinkAndPictureResolvesInsideTheManual)
 
             const auto hash = link.find('#');
             const std::string file = link.substr(0, hash);
-            const fs::path target = file.empty() ? path : fs::weakly_canonical(path.parent_path() / file);
-            const auto [end, _] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+            const fs::path target =
+                file.empty() ? path : fs::weakly_canonical(path.parent_path() / file);
+            const auto [end, _] =
+                std::mismatch(root.begin(), root.end(), target.begin(), target.end());
             EXPECT_EQ(end, root.end()) << "leaves the manual's folder";
             EXPECT_TRUE(fs::is_regular_file(target)) << "missing file";
 
             if (hash != std::string::npos) {
                 const auto anchored = pages.find(target);
                 ASSERT_NE(anchored, pages.end()) << "an anchor into something that is not a page";
-                EXPECT_TRUE(Contains(anchored->second.ids, link.substr(hash + 1))) << "missing anchor";
+                EXPECT_TRUE(Contains(anchored->second.ids, link.substr(hash + 1)))
+                    << "missing anchor";
             }
         }
     }
@@ -113,18 +109,15 @@ TEST(ManualLinks, EveryLinkAndPictureResolvesInsideTheManual)
 namespace {
 
 // Constants of res/resource.h, written "inline constexpr int NAME = 123;".
-std::map<std::string, int> ResourceNumbers()
-{
+std::map<std::string, int> ResourceNumbers() {
     std::map<std::string, int> numbers;
     std::istringstream lines(ReadFile(SourceDir / "res" / "resource.h"));
     const std::string lead = "inline constexpr int ";
     for (std::string line; std::getline(lines, line);) {
-        if (line.compare(0, lead.size(), lead) != 0)
-            continue;
+        if (line.compare(0, lead.size(), lead) != 0) continue;
         const auto eq = line.find('=');
         const auto end = line.find(';');
-        if (eq == std::string::npos || end == std::string::npos)
-            continue;
+        if (eq == std::string::npos || end == std::string::npos) continue;
         std::string name = line.substr(lead.size(), eq - lead.size());
         name.erase(name.find_last_not_of(' ') + 1);
         numbers[name] = std::stoi(line.substr(eq + 1, end - eq - 1));
@@ -132,8 +125,7 @@ std::map<std::string, int> ResourceNumbers()
     return numbers;
 }
 
-std::string Trimmed(const std::string& text)
-{
+std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     const auto last = text.find_last_not_of(" \t\r\n");
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
@@ -141,26 +133,25 @@ std::string Trimmed(const std::string& text)
 
 // Every topic the program's dialogs hand to SetHelpTopics({{control, topic}, ...}), as written in
 // their sources (numbers or resource names), with the file it came from.
-std::vector<std::pair<std::string, std::string>> TopicsInTheSources()
-{
+std::vector<std::pair<std::string, std::string>> TopicsInTheSources() {
     std::vector<std::pair<std::string, std::string>> topics;
     for (const char* area : {"app", "game", "files", "tutorial", "tournament", "settings"}) {
-        if (!fs::is_directory(SourceDir / area))
-            continue;
+        if (!fs::is_directory(SourceDir / area)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(SourceDir / area)) {
-            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
-                continue;
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
             const std::string code = ReadFile(entry.path());
             for (auto call = code.find("SetHelpTopics("); call != std::string::npos;
                  call = code.find("SetHelpTopics(", call + 1)) {
                 const auto end = code.find(");", call);
                 const std::string table = code.substr(call, end - call);
                 // The innermost braces are the pairs.
-                for (auto close = table.find('}'); close != std::string::npos; close = table.find('}', close + 1)) {
+                for (auto close = table.find('}'); close != std::string::npos;
+                     close = table.find('}', close + 1)) {
                     const auto open = table.rfind('{', close);
                     const std::string pair = table.substr(open + 1, close - open - 1);
                     const auto comma = pair.find(',');
-                    if (open == std::string::npos || pair.find('}') != std::string::npos || comma == std::string::npos)
+                    if (open == std::string::npos || pair.find('}') != std::string::npos ||
+                        comma == std::string::npos)
                         continue;
                     topics.emplace_back(entry.path().string(), Trimmed(pair.substr(comma + 1)));
                 }
@@ -170,19 +161,19 @@ std::vector<std::pair<std::string, std::string>> TopicsInTheSources()
     return topics;
 }
 
-} // namespace
+}  // namespace
 
 // The context-help topics the dialogs must offer, by dialog, and every topic their sources hand
 // to the help: each has its anchor on the page that help opens, index.html#topic-<id>.
-TEST(ManualLinks, EveryHelpTopicHasItsAnchorOnTheContentsPage)
-{
+TEST(ManualLinks, EveryHelpTopicHasItsAnchorOnTheContentsPage) {
     const std::map<std::string, std::vector<int>> topicsByDialog = {
         {"new tournament", {1099, 1100, 1101, 1105, 1037, 1109, 1108, 1106}},
         {"settings profile", {1110, 1114, 1113}},
         {"settings: effects", {1050, 1009, 1010, 1051, 1027, 1008, 1028, 1049}},
         {"settings: moves", {1052, 1053, 1054, 1055, 1035, 1058, 1030, 1056, 1007, 1019}},
         {"settings: promotion", {1059, 1062, 1063, 1060, 1066, 1067, 1061, 1064, 1065}},
-        {"settings: tutorial", {1068, 1071, 1075, 1072, 1076, 1069, 1077, 1078, 1070, 1079, 1048, 1080}},
+        {"settings: tutorial",
+         {1068, 1071, 1075, 1072, 1076, 1069, 1077, 1078, 1070, 1079, 1048, 1080}},
         {"settings: level", {1022, 1081, 1082, 1083}},
         {"settings: tournaments", {1085, 1086, 1090, 1087, 1088, 1089}},
         {"settings: miscellaneous", {1093, 1095, 1094, 1098, 1092}},
@@ -196,12 +187,14 @@ TEST(ManualLinks, EveryHelpTopicHasItsAnchorOnTheContentsPage)
     const auto numbers = ResourceNumbers();
     for (const auto& [file, written] : TopicsInTheSources()) {
         SCOPED_TRACE(file + ": topic " + written);
-        const bool number = !written.empty() && std::all_of(written.begin(), written.end(), ::isdigit);
+        const bool number =
+            !written.empty() && std::all_of(written.begin(), written.end(), ::isdigit);
         if (!number && numbers.count(written) == 0) {
             ADD_FAILURE() << "neither a number nor a name of res/resource.h";
             continue;
         }
         const int topic = number ? std::stoi(written) : numbers.at(written);
-        EXPECT_TRUE(Contains(contents.ids, "topic-" + std::to_string(topic))) << "no anchor topic-" << topic;
+        EXPECT_TRUE(Contains(contents.ids, "topic-" + std::to_string(topic)))
+            << "no anchor topic-" << topic;
     }
 }

@@ -16,42 +16,34 @@ namespace {
 std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
 
 // This process's environment with the changes applied: NAME=value sets, a bare NAME removes.
-std::vector<std::string> MergedEnvironment(const std::vector<std::string>& changes)
-{
+std::vector<std::string> MergedEnvironment(const std::vector<std::string>& changes) {
     std::vector<std::string> merged;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string current = *entry;
         bool changed = false;
-        for (const auto& change : changes)
-            changed = changed || NameOf(change) == NameOf(current);
-        if (!changed)
-            merged.push_back(current);
+        for (const auto& change : changes) changed = changed || NameOf(change) == NameOf(current);
+        if (!changed) merged.push_back(current);
     }
     for (const auto& change : changes)
-        if (change.find('=') != std::string::npos)
-            merged.push_back(change);
+        if (change.find('=') != std::string::npos) merged.push_back(change);
     return merged;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings)
-{
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
     std::vector<char*> pointers;
-    for (auto& s : strings)
-        pointers.push_back(s.data());
+    for (auto& s : strings) pointers.push_back(s.data());
     pointers.push_back(nullptr);
     return pointers;
 }
 
-} // namespace
+}  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& folder,
-                      const std::vector<std::string>& environment)
-{
+                      const std::vector<std::string>& environment) {
     ProgramRun run;
     char outputName[] = "/tmp/tavlorex-run-XXXXXX";
     const int outputFd = mkstemp(outputName);
-    if (outputFd < 0)
-        return run;
+    if (outputFd < 0) return run;
 
     std::vector<std::string> args = argv;
     std::vector<std::string> env = MergedEnvironment(environment);
@@ -66,17 +58,16 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesyste
     posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO);
 
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argPointers[0], &actions, nullptr, argPointers.data(), envPointers.data());
+    const int spawned = posix_spawnp(&pid, argPointers[0], &actions, nullptr, argPointers.data(),
+                                     envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(outputFd);
     if (spawned == 0) {
         int status = 0;
         pid_t waited = 0;
-        do
-            waited = waitpid(pid, &status, 0);
+        do waited = waitpid(pid, &status, 0);
         while (waited < 0 && errno == EINTR);
-        if (waited == pid && WIFEXITED(status))
-            run.exitCode = WEXITSTATUS(status);
+        if (waited == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     } else {
         run.output = std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned);
     }

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct ProgramRun {
-    int exitCode = -1; // the exit status, or -1 when it could not be started or did not exit
-    std::string output; // standard output and standard error together
+    int exitCode = -1;   // the exit status, or -1 when it could not be started or did not exit
+    std::string output;  // standard output and standard error together
 };
 
 // argv[0] is looked up in PATH unless it holds a slash. Each entry of environment is NAME=value

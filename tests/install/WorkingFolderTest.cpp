@@ -14,14 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFile(const fs::path& path, const std::string& text)
-{
+void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string ReadFile(const fs::path& path)
-{
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -30,10 +28,10 @@ std::string ReadFile(const fs::path& path)
 
 class WorkingFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::temp_directory_path() / ("tavlorex-wf-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("tavlorex-wf-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         places.current = root / "started-here";
         places.shippedData = root / "prefix" / "share" / "tavlorex" / "data";
@@ -51,10 +49,9 @@ protected:
     WorkingFolderPlaces places;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(WorkingFolderTest, FolderHoldingAllDataFilesIsTheWorkingFolder)
-{
+TEST_F(WorkingFolderTest, FolderHoldingAllDataFilesIsTheWorkingFolder) {
     for (const char* name : {"source.chs", "holidays.chs", "learinht.chs"})
         WriteFile(places.current / name, "local");
     std::error_code ec;
@@ -63,8 +60,7 @@ TEST_F(WorkingFolderTest, FolderHoldingAllDataFilesIsTheWorkingFolder)
     EXPECT_FALSE(fs::exists(places.personal)) << "the personal folder is made only when it is used";
 }
 
-TEST_F(WorkingFolderTest, FolderLackingADataFileLeadsToThePersonalFolderSeededWithDataFilesOnly)
-{
+TEST_F(WorkingFolderTest, FolderLackingADataFileLeadsToThePersonalFolderSeededWithDataFilesOnly) {
     WriteFile(places.current / "source.chs", "local");
     WriteFile(places.current / "holidays.chs", "local");
     std::error_code ec;
@@ -78,8 +74,7 @@ TEST_F(WorkingFolderTest, FolderLackingADataFileLeadsToThePersonalFolderSeededWi
         EXPECT_EQ(entry.path().extension(), ".chs") << "left behind: " << entry.path();
 }
 
-TEST_F(WorkingFolderTest, FilesAlreadyInThePersonalFolderAreLeftAloneAndMissingOnesAdded)
-{
+TEST_F(WorkingFolderTest, FilesAlreadyInThePersonalFolderAreLeftAloneAndMissingOnesAdded) {
     WriteFile(places.personal / "holidays.chs", "the user's own holidays");
     WriteFile(places.personal / "mygame.chp", "the user's game");
     std::error_code ec;
@@ -91,18 +86,16 @@ TEST_F(WorkingFolderTest, FilesAlreadyInThePersonalFolderAreLeftAloneAndMissingO
     EXPECT_EQ(ReadFile(places.personal / "learinht.chs"), "shipped learinht.chs");
 }
 
-TEST_F(WorkingFolderTest, CopiesOfReadOnlyShippedFilesCanBeEditedByTheUser)
-{
-    fs::permissions(places.shippedData / "holidays.chs", fs::perms::owner_read | fs::perms::group_read |
-                                                             fs::perms::others_read);
+TEST_F(WorkingFolderTest, CopiesOfReadOnlyShippedFilesCanBeEditedByTheUser) {
+    fs::permissions(places.shippedData / "holidays.chs",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::error_code ec;
     ASSERT_EQ(ChooseWorkingFolder(places, ec), places.personal);
     const fs::perms copied = fs::status(places.personal / "holidays.chs").permissions();
     EXPECT_NE(copied & fs::perms::owner_write, fs::perms::none);
 }
 
-TEST_F(WorkingFolderTest, PersonalFolderThatCannotBeMadeKeepsTheCurrentFolderAndSaysSo)
-{
+TEST_F(WorkingFolderTest, PersonalFolderThatCannotBeMadeKeepsTheCurrentFolderAndSaysSo) {
     WriteFile(places.personal, "a file where the folder should be");
     std::error_code ec;
     EXPECT_EQ(ChooseWorkingFolder(places, ec), places.current);
@@ -110,16 +103,14 @@ TEST_F(WorkingFolderTest, PersonalFolderThatCannotBeMadeKeepsTheCurrentFolderAnd
     EXPECT_EQ(ReadFile(places.personal), "a file where the folder should be");
 }
 
-TEST_F(WorkingFolderTest, WithoutShippedDataTheCurrentFolderIsKept)
-{
+TEST_F(WorkingFolderTest, WithoutShippedDataTheCurrentFolderIsKept) {
     places.shippedData = root / "nowhere";
     std::error_code ec;
     EXPECT_EQ(ChooseWorkingFolder(places, ec), places.current);
     EXPECT_FALSE(fs::exists(places.personal));
 }
 
-TEST_F(WorkingFolderTest, ShippedDataIsFoundInTheInstalledLayoutBeforeTheBuildTreeLayout)
-{
+TEST_F(WorkingFolderTest, ShippedDataIsFoundInTheInstalledLayoutBeforeTheBuildTreeLayout) {
     const fs::path installedBin = root / "prefix" / "bin";
     EXPECT_EQ(ShippedDataFolder(installedBin), places.shippedData);
     const fs::path buildBin = root / "build" / "bin";

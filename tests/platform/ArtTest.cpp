@@ -11,13 +11,15 @@ namespace {
 TEST(Art, EveryIconTheBoardCanAskForExists) {
     // The board shows icon Chess_Board[square] + Opt[1] with Opt[1] one of the two piece sets.
     for (int base : {IDI_PIECES_STANDARD, IDI_PIECES_ELABORATE})
-        for (int code = 0; code <= 12; ++code) EXPECT_TRUE(ui::IconExists(base + code)) << base + code;
+        for (int code = 0; code <= 12; ++code)
+            EXPECT_TRUE(ui::IconExists(base + code)) << base + code;
     EXPECT_TRUE(ui::IconExists(IDI_MAIN));
 }
 
 TEST(Art, BitmapsAndTheCursorExistAtTheirSizes) {
-    for (int id : {IDB_PREV_DIAGRAM, IDB_NEXT_DIAGRAM, IDB_PREV_LESSON, IDB_NEXT_LESSON, IDB_LEAVE_TUTORIAL,
-                   IDB_NO_PREV_DIAGRAM, IDB_NO_NEXT_DIAGRAM, IDB_NO_PREV_LESSON, IDB_NO_NEXT_LESSON}) {
+    for (int id :
+         {IDB_PREV_DIAGRAM, IDB_NEXT_DIAGRAM, IDB_PREV_LESSON, IDB_NEXT_LESSON, IDB_LEAVE_TUTORIAL,
+          IDB_NO_PREV_DIAGRAM, IDB_NO_NEXT_DIAGRAM, IDB_NO_PREV_LESSON, IDB_NO_NEXT_LESSON}) {
         EXPECT_TRUE(ui::BitmapExists(id)) << id;
         EXPECT_EQ(ui::BitmapSize(id), (ui::Size{79, 76})) << id;
     }

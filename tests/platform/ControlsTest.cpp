@@ -18,12 +18,30 @@ using namespace res;
 
 constexpr int kProbe = 9001, kPage = 9002;
 enum {
-    kEdit = 2001, kOther, kSpin, kList, kCombo, kNames, kSlider, kTree, kTabs, kPush, kCheck,
-    kRadioA, kRadioB, kRadioC, kPageCheck
+    kEdit = 2001,
+    kOther,
+    kSpin,
+    kList,
+    kCombo,
+    kNames,
+    kSlider,
+    kTree,
+    kTabs,
+    kPush,
+    kCheck,
+    kRadioA,
+    kRadioB,
+    kRadioC,
+    kPageCheck
 };
 
 const DialogTemplate kProbeTemplate{
-    kProbe, "Проба", 300, 200, Caption | SystemMenu | ModalFrame | ContextHelp, 0,
+    kProbe,
+    "Проба",
+    300,
+    200,
+    Caption | SystemMenu | ModalFrame | ContextHelp,
+    0,
     {
         {kEdit, Edit, {5, 5, 40, 12}, "", Border, 3},
         {kSpin, UpDown, {45, 5, 10, 12}, "", AutoBuddy | ArrowKeys},
@@ -54,35 +72,45 @@ public:
         HandleCommand(kRadioB, [this] { log += "B;"; });
         HandleEditChange(kEdit, [this] { log += "edit=" + GetEdit(kEdit).Text() + ";"; });
         HandleEditChange(kNames, [this] { log += "typed=" + GetComboBox(kNames).Text() + ";"; });
-        HandleSelChange(kList, [this] { log += "list" + std::to_string(GetListBox(kList).GetCurSel()) + ";"; });
-        HandleSelChange(kNames, [this] { log += "names" + std::to_string(GetComboBox(kNames).GetCurSel()) + ";"; });
+        HandleSelChange(
+            kList, [this] { log += "list" + std::to_string(GetListBox(kList).GetCurSel()) + ";"; });
+        HandleSelChange(kNames, [this] {
+            log += "names" + std::to_string(GetComboBox(kNames).GetCurSel()) + ";";
+        });
         HandleCloseUp(kNames, [this] { log += "closeup;"; });
-        HandleSliderRelease(kSlider, [this] { log += "slider" + std::to_string(GetSlider(kSlider).GetPos()) + ";"; });
+        HandleSliderRelease(kSlider, [this] {
+            log += "slider" + std::to_string(GetSlider(kSlider).GetPos()) + ";";
+        });
         HandleUpDownDelta(kSpin, [this](int delta) {
             log += "delta" + std::to_string(delta) + ";";
             return true;
         });
         HandleTreeSelChanging(kTree, [this](ui::TreeItem next) {
-            log += "tree" + std::to_string(next) + "from" + std::to_string(GetTreeView(kTree).GetSelectedItem()) + ";";
+            log += "tree" + std::to_string(next) + "from" +
+                   std::to_string(GetTreeView(kTree).GetSelectedItem()) + ";";
             return next != refusedItem;
         });
         HandleTabChanging(kTabs, [this] {
             log += "leaving" + std::to_string(GetTabControl(kTabs).GetCurSel()) + ";";
             return allowTabChange;
         });
-        HandleTabChange(kTabs, [this] { log += "tab" + std::to_string(GetTabControl(kTabs).GetCurSel()) + ";"; });
+        HandleTabChange(kTabs, [this] {
+            log += "tab" + std::to_string(GetTabControl(kTabs).GetCurSel()) + ";";
+        });
         HandleDrawItem(kList, [](const ui::DrawItem& item) {
             item.dc->FillRect(item.rect.Shrunk(2), ui::Brush{ui::Colour(item.data)});
         });
         HandleDrawItem(kCombo, [](const ui::DrawItem& item) {
-            if (item.index >= 0) item.dc->FillRect(item.rect.Shrunk(2), ui::Brush{ui::Colour(item.data)});
+            if (item.index >= 0)
+                item.dc->FillRect(item.rect.Shrunk(2), ui::Brush{ui::Colour(item.data)});
         });
         SetHelpTopics({{kEdit, 501}, {kPageCheck, 502}});
     }
     bool OnInitDialog() override {
         ui::ListBox list = GetListBox(kList);
         list.SetItemHeight(20);
-        for (int i = 0; i < 3; ++i) list.SetItemData(i, std::intptr_t(i == 1 ? 0x0000FF : 0x00FF00));
+        for (int i = 0; i < 3; ++i)
+            list.SetItemData(i, std::intptr_t(i == 1 ? 0x0000FF : 0x00FF00));
         ui::ComboBox combo = GetComboBox(kCombo);
         combo.SetItemData(0, 0xFF0000);
         combo.SetItemData(1, 0x00FFFF);
@@ -132,7 +160,7 @@ TEST_F(Controls, EnterMovesTheFocusOnInsteadOfEndingTheDialog) {
     EXPECT_NE(dlg.FocusedControlId(), kEdit);
     EXPECT_NE(dlg.FocusedControlId(), 0);
     driver.Focus(kPush);
-    driver.PressKey(KeyEnter);   // on a push button Enter presses it
+    driver.PressKey(KeyEnter);  // on a push button Enter presses it
     EXPECT_EQ(dlg.log, "push;");
     EXPECT_TRUE(dlg.IsOpen());
 }
@@ -150,7 +178,7 @@ TEST_F(Controls, UpDownArrowsAndTheArrowKeysOfItsBuddyReportDeltas) {
     driver.Focus(kEdit);
     driver.PressKey(KeyUp);
     driver.PressKey(KeyDown);
-    driver.Focus(kOther);   // not its buddy
+    driver.Focus(kOther);  // not its buddy
     driver.PressKey(KeyUp);
     EXPECT_EQ(dlg.log, "delta-1;delta1;delta-1;delta1;");
     EXPECT_EQ(dlg.GetUpDown(kSpin).Buddy().Id(), kEdit);
@@ -183,7 +211,7 @@ TEST_F(Controls, RadioButtonsUncheckOnlyTheirOwnGroup) {
     EXPECT_EQ(dlg.GetButton(kRadioA).GetCheck(), 0);
     EXPECT_EQ(dlg.GetButton(kRadioB).GetCheck(), 1);
     EXPECT_EQ(dlg.GetButton(kRadioC).GetCheck(), 1);
-    driver.Click(kRadioB);   // clicking the checked one keeps it checked
+    driver.Click(kRadioB);  // clicking the checked one keeps it checked
     EXPECT_EQ(dlg.GetButton(kRadioB).GetCheck(), 1);
     driver.Click(kCheck);
     EXPECT_EQ(dlg.GetButton(kCheck).GetCheck(), 1);
@@ -198,8 +226,10 @@ TEST_F(Controls, TreeSelectionIsAskedForBeforeItChangesAndMayBeRefused) {
     driver.SelectTreeItem(kTree, dlg.second);
     EXPECT_FALSE(tree.SelectItem(dlg.second));
     EXPECT_EQ(tree.GetSelectedItem(), dlg.first);
-    const std::string r = std::to_string(dlg.root), f = std::to_string(dlg.first), s = std::to_string(dlg.second);
-    EXPECT_EQ(dlg.log, "tree" + r + "from0;tree" + f + "from" + r + ";tree" + s + "from" + f + ";tree" + s + "from" + f + ";");
+    const std::string r = std::to_string(dlg.root), f = std::to_string(dlg.first),
+                      s = std::to_string(dlg.second);
+    EXPECT_EQ(dlg.log, "tree" + r + "from0;tree" + f + "from" + r + ";tree" + s + "from" + f +
+                           ";tree" + s + "from" + f + ";");
     EXPECT_EQ(tree.GetChildCount(dlg.root), 2);
     tree.DeleteItem(dlg.second);
     EXPECT_EQ(tree.GetChildCount(dlg.root), 1);
@@ -236,7 +266,7 @@ TEST_F(Controls, ChildPagesLiveInTheTabControlAndShareTheHelpTopics) {
     pageDriver.PressKey(KeyF1);
     driver.Focus(kEdit);
     driver.PressKey(KeyF1);
-    driver.Focus(kOther);   // no topic: nothing
+    driver.Focus(kOther);  // no topic: nothing
     driver.PressKey(KeyF1);
     EXPECT_EQ(user.HelpShown(), (std::vector<int>{502, 501}));
 }
@@ -258,7 +288,8 @@ TEST_F(Controls, OwnerDrawnItemsArePaintedByTheDialog) {
 
 TEST_F(Controls, AWrongIdOrKindIsReported) {
     std::vector<std::string> failures;
-    ui::test::ScriptedUser::SetFailureReporter([&](const std::string& m) { failures.push_back(m); });
+    ui::test::ScriptedUser::SetFailureReporter(
+        [&](const std::string& m) { failures.push_back(m); });
     dlg.GetEdit(kPush).SetText("x");
     dlg.GetButton(4242).Enable(false);
     ui::test::ScriptedUser::SetFailureReporter([](const std::string& m) { ADD_FAILURE() << m; });
@@ -269,7 +300,8 @@ TEST_F(Controls, AWrongIdOrKindIsReported) {
 
 TEST_F(Controls, DisabledControlsCannotBeUsed) {
     std::vector<std::string> failures;
-    ui::test::ScriptedUser::SetFailureReporter([&](const std::string& m) { failures.push_back(m); });
+    ui::test::ScriptedUser::SetFailureReporter(
+        [&](const std::string& m) { failures.push_back(m); });
     dlg.GetButton(kPush).Enable(false);
     driver.Click(kPush);
     ui::test::ScriptedUser::SetFailureReporter([](const std::string& m) { ADD_FAILURE() << m; });

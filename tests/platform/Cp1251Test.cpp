@@ -36,10 +36,11 @@ TEST(Cp1251, EveryByteHasACharacterAndTheAssignedOnesComeBack) {
 }
 
 TEST(Cp1251, CharactersWithoutACodeBecomeQuestionMarks) {
-    EXPECT_EQ(cp1251::FromUtf8("a€b"), "a\x88" "b");
+    EXPECT_EQ(cp1251::FromUtf8("a€b"), "a\x88"
+                                       "b");
     EXPECT_EQ(cp1251::FromUtf8("中x"), "?x");
-    EXPECT_EQ(cp1251::FromUtf8("x\xC3"), "x?");          // cut-off sequence
-    EXPECT_EQ(cp1251::FromUtf8("\xFF\xFE"), "??");      // not UTF-8 at all
+    EXPECT_EQ(cp1251::FromUtf8("x\xC3"), "x?");     // cut-off sequence
+    EXPECT_EQ(cp1251::FromUtf8("\xFF\xFE"), "??");  // not UTF-8 at all
     EXPECT_EQ(cp1251::FromUtf8("😀"), "?");
     EXPECT_FALSE(cp1251::Representable("ü"));
     EXPECT_FALSE(cp1251::Representable("x\xC3"));

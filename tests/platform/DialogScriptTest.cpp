@@ -62,17 +62,18 @@ TEST_P(EndingADialog, GivesTheCodeOfTheWayItEnded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, EndingADialog,
-    ::testing::Values(EndCase{"okButton", [](ui::test::DialogDriver& d) { d.Click(IDOK); }, IDOK},
-                      EndCase{"enterOnTheButton",
-                              [](ui::test::DialogDriver& d) {
-                                  d.PressKey(res::KeyEnter);   // on the radio button: on to the next control
-                                  EXPECT_TRUE(d.dialog().IsOpen());
-                                  d.Focus(IDOK);
-                                  d.PressKey(res::KeyEnter);
-                              },
-                              IDOK},
-                      EndCase{"closeBox", [](ui::test::DialogDriver& d) { d.CloseBox(); }, IDCANCEL},
-                      EndCase{"direct", [](ui::test::DialogDriver& d) { d.End(7); }, 7}),
+    ::testing::Values(
+        EndCase{"okButton", [](ui::test::DialogDriver& d) { d.Click(IDOK); }, IDOK},
+        EndCase{"enterOnTheButton",
+                [](ui::test::DialogDriver& d) {
+                    d.PressKey(res::KeyEnter);  // on the radio button: on to the next control
+                    EXPECT_TRUE(d.dialog().IsOpen());
+                    d.Focus(IDOK);
+                    d.PressKey(res::KeyEnter);
+                },
+                IDOK},
+        EndCase{"closeBox", [](ui::test::DialogDriver& d) { d.CloseBox(); }, IDCANCEL},
+        EndCase{"direct", [](ui::test::DialogDriver& d) { d.End(7); }, 7}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

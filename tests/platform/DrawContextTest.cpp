@@ -11,7 +11,9 @@ constexpr ui::Colour kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlue = 0xFF0000;
 
 class Drawing : public ::testing::Test {
 protected:
-    Drawing() : surface(40, 30), dc(surface.Context()) { dc.FillRect({0, 0, 40, 30}, ui::Brush{kWhite}); }
+    Drawing() : surface(40, 30), dc(surface.Context()) {
+        dc.FillRect({0, 0, 40, 30}, ui::Brush{kWhite});
+    }
     ui::Colour At(int x, int y) { return surface.PixelAt(x, y); }
     ui::Surface surface;
     ui::DrawContext& dc;
@@ -28,7 +30,8 @@ TEST_F(Drawing, FillRectLeavesRightAndBottomOut) {
 
 TEST_F(Drawing, FrameRectIsOnePixelOnTheOutermostPixels) {
     dc.FrameRect({10, 10, 20, 18}, ui::Brush{kBlue});
-    for (auto [x, y] : {std::pair{10, 10}, {19, 10}, {10, 17}, {19, 17}, {15, 10}, {15, 17}, {10, 14}, {19, 14}})
+    for (auto [x, y] :
+         {std::pair{10, 10}, {19, 10}, {10, 17}, {19, 17}, {15, 10}, {15, 17}, {10, 14}, {19, 14}})
         EXPECT_EQ(At(x, y), kBlue) << x << "," << y;
     for (auto [x, y] : {std::pair{11, 11}, {18, 16}, {20, 14}, {15, 18}, {9, 14}})
         EXPECT_EQ(At(x, y), kWhite) << x << "," << y;
@@ -56,8 +59,8 @@ TEST_P(Lines, StopJustBeforeTheEndPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, Lines,
-                         ::testing::Values(LineCase{5, 5, 25, 5}, LineCase{25, 7, 5, 7}, LineCase{8, 3, 8, 20},
-                                           LineCase{9, 20, 9, 3}));
+                         ::testing::Values(LineCase{5, 5, 25, 5}, LineCase{25, 7, 5, 7},
+                                           LineCase{8, 3, 8, 20}, LineCase{9, 20, 9, 3}));
 
 TEST_F(Drawing, OpaqueTextFillsItsCellWithTheBackgroundColour) {
     dc.SelectFont(ui::Font{"Times New Roman", 25, 9, 400});
@@ -66,13 +69,13 @@ TEST_F(Drawing, OpaqueTextFillsItsCellWithTheBackgroundColour) {
     EXPECT_GT(cell.cx, 0);
     dc.SetBackgroundColour(0xBEBEBE);
     dc.TextOut(2, 1, "8");
-    EXPECT_EQ(At(2, 1), 0xBEBEBE);                          // the cell's corner
+    EXPECT_EQ(At(2, 1), 0xBEBEBE);  // the cell's corner
     EXPECT_EQ(At(2 + cell.cx - 1, 1 + cell.cy - 1), 0xBEBEBE);
     EXPECT_EQ(At(2 + cell.cx, 1), kWhite);
     int dark = 0;
     for (int y = 1; y < 1 + cell.cy; ++y)
         for (int x = 2; x < 2 + cell.cx; ++x) dark += ui::RedOf(At(x, y)) < 0x60;
-    EXPECT_GT(dark, 10);   // the digit itself, in black
+    EXPECT_GT(dark, 10);  // the digit itself, in black
 }
 
 TEST_F(Drawing, TransparentTextLeavesTheBackground) {

@@ -27,8 +27,12 @@ public:
 TEST(ScriptedUser, AnswersMessagesInOrderAndRecordsThem) {
     ScriptedUser user;
     user.AnswerMessage(ui::AnswerNo).AnswerMessage(ui::AnswerRetry, "Файл x не найден");
-    EXPECT_EQ(ui::ShowMessage("Сохранить?", "Внимание!", ui::Buttons::YesNoCancel, ui::Icon::Question), ui::AnswerNo);
-    EXPECT_EQ(ui::ShowMessage("Файл x не найден", "Ошибка", ui::Buttons::RetryCancel, ui::Icon::Error), ui::AnswerRetry);
+    EXPECT_EQ(
+        ui::ShowMessage("Сохранить?", "Внимание!", ui::Buttons::YesNoCancel, ui::Icon::Question),
+        ui::AnswerNo);
+    EXPECT_EQ(
+        ui::ShowMessage("Файл x не найден", "Ошибка", ui::Buttons::RetryCancel, ui::Icon::Error),
+        ui::AnswerRetry);
     ASSERT_EQ(user.Messages().size(), 2u);
     EXPECT_EQ(user.Messages()[0].text, "Сохранить?");
     EXPECT_EQ(user.Messages()[0].title, "Внимание!");
@@ -73,22 +77,26 @@ TEST_P(UnexpectedMessage, FailsTheTestAndTakesTheSafestButton) {
     ScriptedUser user;
     EXPECT_EQ(ui::ShowMessage("Текст", "Заголовок", GetParam().buttons), GetParam().fallback);
     ASSERT_EQ(failures.messages.size(), 1u);
-    EXPECT_NE(failures.messages[0].find("unexpected message box \"Заголовок\": \"Текст\""), std::string::npos)
+    EXPECT_NE(failures.messages[0].find("unexpected message box \"Заголовок\": \"Текст\""),
+              std::string::npos)
         << failures.messages[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, UnexpectedMessage,
-                         ::testing::Values(Unexpected{"ok", ui::Buttons::Ok, ui::AnswerOk},
-                                           Unexpected{"yesNo", ui::Buttons::YesNo, ui::AnswerNo},
-                                           Unexpected{"yesNoCancel", ui::Buttons::YesNoCancel, ui::AnswerCancel},
-                                           Unexpected{"retryCancel", ui::Buttons::RetryCancel, ui::AnswerCancel}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, UnexpectedMessage,
+    ::testing::Values(Unexpected{"ok", ui::Buttons::Ok, ui::AnswerOk},
+                      Unexpected{"yesNo", ui::Buttons::YesNo, ui::AnswerNo},
+                      Unexpected{"yesNoCancel", ui::Buttons::YesNoCancel, ui::AnswerCancel},
+                      Unexpected{"retryCancel", ui::Buttons::RetryCancel, ui::AnswerCancel}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ScriptedUser, ReportsAWrongTextAnAnswerWithoutButtonAndLeftOverSteps) {
     CapturedFailures failures;
     {
         ScriptedUser user;
-        user.AnswerMessage(ui::AnswerOk, "ожидалось").AnswerMessage(ui::AnswerYes).AnswerOpenFile("/x");
+        user.AnswerMessage(ui::AnswerOk, "ожидалось")
+            .AnswerMessage(ui::AnswerYes)
+            .AnswerOpenFile("/x");
         ui::ShowMessage("пришло", "T");
         EXPECT_EQ(ui::ShowMessage("?", "T", ui::Buttons::OkCancel), ui::AnswerCancel);
     }

@@ -14,7 +14,8 @@ class ConfigFolder {
 public:
     ConfigFolder() {
         if (const char* previous = std::getenv("TAVLOREX_CONFIG_DIR")) previous_ = previous;
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavlorex-settings-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tavlorex-settings-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
         ::setenv("TAVLOREX_CONFIG_DIR", path_.c_str(), 1);
     }
@@ -44,7 +45,7 @@ public:
 
 private:
     std::filesystem::path path_;
-    std::string previous_;   // the folder an enclosing ConfigFolder set
+    std::string previous_;  // the folder an enclosing ConfigFolder set
 };
 
 }  // namespace settings_test

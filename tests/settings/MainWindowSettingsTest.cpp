@@ -34,7 +34,8 @@ protected:
         std::filesystem::create_directory(folder.Path() / "work");
         for (const auto& entry : std::filesystem::directory_iterator(TAVLOREX_DATA_DIR))
             if (entry.path().extension() == ".chs")
-                std::filesystem::copy_file(entry.path(), folder.Path() / "work" / entry.path().filename());
+                std::filesystem::copy_file(entry.path(),
+                                           folder.Path() / "work" / entry.path().filename());
         std::filesystem::current_path(folder.Path() / "work");
         ui::SetTodayForTests(ui::Date{21, 7, 2025});
         LastSettingsTab = 0;
@@ -109,7 +110,7 @@ TEST_F(MainWindowSettings, ProfilesFromTheMenuAndTheExitSaveSurviveRestarts) {
         d.Click(IDOK);
     });
     ui::test::SendCommand(*window, ID_SAVE_SETTINGS);
-    Exit();   // the exit save is off: nothing more is written
+    Exit();  // the exit save is off: nothing more is written
 
     Start();
     EXPECT_EQ(Opt[TargetSquareColour], 0) << "no default profile";

@@ -48,7 +48,8 @@ protected:
     // meets the `messages` in this order, each answered with OK.
     void RunSettings(std::function<void(DialogDriver& dialog, CSettingsDlg& settings)> act,
                      const std::vector<std::string>& messages = {}) {
-        user.RunDialog(IDD_SETTINGS, [act](DialogDriver& d) { act(d, static_cast<CSettingsDlg&>(d.dialog())); });
+        user.RunDialog(IDD_SETTINGS,
+                       [act](DialogDriver& d) { act(d, static_cast<CSettingsDlg&>(d.dialog())); });
         for (const std::string& text : messages) user.AnswerMessage(ui::AnswerOk, text);
         SettingsCommand();
     }
@@ -57,8 +58,12 @@ protected:
         d.Select(IDC_SETTINGS_TABS, tab);
         return DialogDriver(settings.Page(tab));
     }
-    static std::string Text(DialogDriver& page, int id) { return page.dialog().GetControl(id).Text(); }
-    static bool Enabled(DialogDriver& page, int id) { return page.dialog().GetControl(id).IsEnabled(); }
+    static std::string Text(DialogDriver& page, int id) {
+        return page.dialog().GetControl(id).Text();
+    }
+    static bool Enabled(DialogDriver& page, int id) {
+        return page.dialog().GetControl(id).IsEnabled();
+    }
     static int Check(DialogDriver& page, int id) { return page.dialog().GetButton(id).GetCheck(); }
 
     ui::test::ScriptedUser user;
@@ -83,9 +88,12 @@ TEST_F(SettingsDialog, CancelPutsBackEverySettingTheLevelAndTheRecords) {
             EXPECT_EQ(Opt[MaxHalfMoves], 251);
             EXPECT_EQ(StepRecords.size(), 251u);
             EXPECT_EQ(Deep_Look, 4);
-            if (std::string(way) == "button") d.Click(IDCANCEL);
-            else if (std::string(way) == "escape") d.PressKey(res::KeyEscape);
-            else ui::test::CloseWindow(d.dialog());
+            if (std::string(way) == "button")
+                d.Click(IDCANCEL);
+            else if (std::string(way) == "escape")
+                d.PressKey(res::KeyEscape);
+            else
+                ui::test::CloseWindow(d.dialog());
         });
         EXPECT_EQ(std::to_array(Opt), before);
         EXPECT_EQ(Deep_Look, 2);
@@ -120,8 +128,8 @@ TEST_F(SettingsDialog, ApplyKeepsTheChangesAndTheLastTabOpensNext) {
 struct TypedValue {
     int tab, editId, option;
     const char* typed;
-    int expected;          // the setting afterwards
-    int low, high;         // the message's numbers, 0 when none
+    int expected;   // the setting afterwards
+    int low, high;  // the message's numbers, 0 when none
 };
 
 TEST_F(SettingsDialog, NumericFieldsTakeValuesInRangeAndRefuseOthers) {
@@ -144,16 +152,18 @@ TEST_F(SettingsDialog, NumericFieldsTakeValuesInRangeAndRefuseOthers) {
     for (const TypedValue& c : cases) {
         SCOPED_TRACE(std::string("typed \"") + c.typed + "\" into " + std::to_string(c.editId));
         Reset();
-        Opt[AutosaveGame] = 1;   // so that the interval can be typed into
+        Opt[AutosaveGame] = 1;  // so that the interval can be typed into
         const std::size_t shown = user.Messages().size();
         RunSettings(
             [&c](DialogDriver& d, CSettingsDlg& settings) {
                 DialogDriver page = OpenTab(d, settings, static_cast<Tab>(c.tab));
                 page.SetText(c.editId, c.typed);
-                EXPECT_EQ(Text(page, c.editId), c.low ? std::to_string(c.expected) : std::string(c.typed));
+                EXPECT_EQ(Text(page, c.editId),
+                          c.low ? std::to_string(c.expected) : std::string(c.typed));
                 d.Click(IDOK);
             },
-            c.low ? std::vector<std::string>{RangeText(c.low, c.high)} : std::vector<std::string>{});
+            c.low ? std::vector<std::string>{RangeText(c.low, c.high)}
+                  : std::vector<std::string>{});
         EXPECT_EQ(Opt[c.option], c.expected);
         EXPECT_TRUE(user.AllStepsTaken());
         ASSERT_EQ(user.Messages().size(), shown + (c.low ? 1 : 0));
@@ -185,13 +195,14 @@ TEST_F(SettingsDialog, ArrowsStopAtTheEndsOfTheirRanges) {
     for (const ArrowAtEnd& c : cases) {
         SCOPED_TRACE(std::to_string(c.spinId) + " at " + std::to_string(c.start));
         Reset();
-        ResizeStepRecords(Opt[MaxHalfMoves], c.option == MaxHalfMoves ? c.start : Opt[MaxHalfMoves]);
+        ResizeStepRecords(Opt[MaxHalfMoves],
+                          c.option == MaxHalfMoves ? c.start : Opt[MaxHalfMoves]);
         Opt[c.option] = c.start;
         RunSettings([&c](DialogDriver& d, CSettingsDlg& settings) {
             DialogDriver page = OpenTab(d, settings, static_cast<Tab>(c.tab));
             page.Arrow(c.spinId, c.delta);
             EXPECT_EQ(Opt[c.option], c.start);
-            page.Arrow(c.spinId, -c.delta);   // the other way it moves
+            page.Arrow(c.spinId, -c.delta);  // the other way it moves
             EXPECT_EQ(Opt[c.option], c.start + c.delta);
             d.Click(IDOK);
         });
@@ -202,20 +213,22 @@ TEST_F(SettingsDialog, ArrowsStopAtTheEndsOfTheirRanges) {
 
 TEST_F(SettingsDialog, TheHalfMoveLimitIsCheckedKeystrokeByKeystroke) {
     How_Many_Steps = 5;
-    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
-        DialogDriver moves = OpenTab(d, settings, Moves);
-        moves.SetText(IDC_MV_LIMIT, "5");
-        EXPECT_EQ(Opt[MaxHalfMoves], 5);
-        EXPECT_EQ(StepRecords.size(), 5u);
-        moves.SetText(IDC_MV_LIMIT, "50");
-        EXPECT_EQ(Opt[MaxHalfMoves], 50);
-        moves.SetText(IDC_MV_LIMIT, "501");
-        EXPECT_EQ(Opt[MaxHalfMoves], 50);
-        EXPECT_EQ(Text(moves, IDC_MV_LIMIT), "50");
-        moves.SetText(IDC_MV_LIMIT, "4000");   // a fourth character does not fit
-        EXPECT_EQ(Text(moves, IDC_MV_LIMIT), "400");
-        d.Click(IDOK);
-    }, {"Число полуходов не может быть больше 500!"});
+    RunSettings(
+        [](DialogDriver& d, CSettingsDlg& settings) {
+            DialogDriver moves = OpenTab(d, settings, Moves);
+            moves.SetText(IDC_MV_LIMIT, "5");
+            EXPECT_EQ(Opt[MaxHalfMoves], 5);
+            EXPECT_EQ(StepRecords.size(), 5u);
+            moves.SetText(IDC_MV_LIMIT, "50");
+            EXPECT_EQ(Opt[MaxHalfMoves], 50);
+            moves.SetText(IDC_MV_LIMIT, "501");
+            EXPECT_EQ(Opt[MaxHalfMoves], 50);
+            EXPECT_EQ(Text(moves, IDC_MV_LIMIT), "50");
+            moves.SetText(IDC_MV_LIMIT, "4000");  // a fourth character does not fit
+            EXPECT_EQ(Text(moves, IDC_MV_LIMIT), "400");
+            d.Click(IDOK);
+        },
+        {"Число полуходов не может быть больше 500!"});
     EXPECT_EQ(Opt[MaxHalfMoves], 400);
     EXPECT_EQ(StepRecords.size(), 400u);
     ASSERT_EQ(user.Messages().size(), 1u);
@@ -227,30 +240,37 @@ TEST_F(SettingsDialog, TheLimitCannotFallBelowTheHalfMovesMade) {
     Opt[MaxHalfMoves] = 10;
     ResizeStepRecords(250, 10);
     How_Many_Steps = 10;
-    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
-        DialogDriver moves = OpenTab(d, settings, Moves);
-        moves.Arrow(IDC_MV_LIMIT_SPIN, +1);
-        EXPECT_EQ(Opt[MaxHalfMoves], 10);
-        EXPECT_EQ(Text(moves, IDC_MV_LIMIT), "10");
-        moves.SetText(IDC_MV_LIMIT, "9");
-        EXPECT_EQ(Opt[MaxHalfMoves], 10);
-        EXPECT_EQ(Text(moves, IDC_MV_LIMIT), "10");
-        d.Click(IDOK);
-    }, {longer, longer});
+    RunSettings(
+        [](DialogDriver& d, CSettingsDlg& settings) {
+            DialogDriver moves = OpenTab(d, settings, Moves);
+            moves.Arrow(IDC_MV_LIMIT_SPIN, +1);
+            EXPECT_EQ(Opt[MaxHalfMoves], 10);
+            EXPECT_EQ(Text(moves, IDC_MV_LIMIT), "10");
+            moves.SetText(IDC_MV_LIMIT, "9");
+            EXPECT_EQ(Opt[MaxHalfMoves], 10);
+            EXPECT_EQ(Text(moves, IDC_MV_LIMIT), "10");
+            d.Click(IDOK);
+        },
+        {longer, longer});
     EXPECT_EQ(StepRecords.size(), 10u);
     EXPECT_EQ(user.Messages().size(), 2u);
 }
 
 TEST_F(SettingsDialog, TheLevelChangesWhenTheSliderIsLetGo) {
     const std::array<std::array<int, 3>, 5> cases = {{
-        {49, 4, 0}, {99, 3, 50}, {100, 2, 100}, {0, 4, 0}, {50, 3, 50},
-    }};   // released at, level, where the slider jumps
+        {49, 4, 0},
+        {99, 3, 50},
+        {100, 2, 100},
+        {0, 4, 0},
+        {50, 3, 50},
+    }};  // released at, level, where the slider jumps
     for (const auto& [released, level, jumped] : cases) {
         SCOPED_TRACE(released);
         Reset();
         RunSettings([&](DialogDriver& d, CSettingsDlg& settings) {
             DialogDriver page = OpenTab(d, settings, Level);
-            EXPECT_EQ(page.dialog().GetSlider(IDC_LV_SLIDER).GetPos(), 100) << "level 2 sits at the bottom";
+            EXPECT_EQ(page.dialog().GetSlider(IDC_LV_SLIDER).GetPos(), 100)
+                << "level 2 sits at the bottom";
             page.SlideTo(IDC_LV_SLIDER, released);
             EXPECT_EQ(page.dialog().GetSlider(IDC_LV_SLIDER).GetPos(), jumped);
             d.Click(IDOK);
@@ -261,15 +281,15 @@ TEST_F(SettingsDialog, TheLevelChangesWhenTheSliderIsLetGo) {
 }
 
 TEST_F(SettingsDialog, PromotionListsRunFromTheQueenToTheBishop) {
-    Opt[PromotionPieceBlack] = 1;   // knight
+    Opt[PromotionPieceBlack] = 1;  // knight
     RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
         DialogDriver page = OpenTab(d, settings, Promotion);
         ui::ComboBox white = page.dialog().GetComboBox(IDC_PR_PIECE_WHITE);
         EXPECT_EQ(white.GetCurSel(), 0);
         EXPECT_EQ(white.GetItemText(0), "Ферзь");
         EXPECT_EQ(page.dialog().GetComboBox(IDC_PR_PIECE_BLACK).GetCurSel(), 2);
-        page.Select(IDC_PR_PIECE_WHITE, 2);   // "Конь"
-        page.Select(IDC_PR_PIECE_BLACK, 3);   // "Слон"
+        page.Select(IDC_PR_PIECE_WHITE, 2);  // "Конь"
+        page.Select(IDC_PR_PIECE_BLACK, 3);  // "Слон"
         page.Click(IDC_PR_ASK_BLACK);
         page.Click(IDC_PR_REMEMBER_WHITE);
         d.Click(IDOK);
@@ -285,7 +305,7 @@ TEST_F(SettingsDialog, BoxesEnableTheControlsTheyGovern) {
     RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
         DialogDriver moves = OpenTab(d, settings, Moves);
         EXPECT_FALSE(Enabled(moves, IDC_MV_AUTOSAVE_INTERVAL)) << "automatic saving is off";
-        moves.Arrow(IDC_MV_AUTOSAVE_SPIN, -1);   // its arrows work all the same
+        moves.Arrow(IDC_MV_AUTOSAVE_SPIN, -1);  // its arrows work all the same
         EXPECT_EQ(Opt[AutosaveInterval], 2);
         moves.Click(IDC_MV_ALLOW_UNDO);
         EXPECT_EQ(Opt[AllowUndo], 0);
@@ -357,11 +377,12 @@ TEST_F(SettingsDialog, ColourListsOfferTheTwelveFrameColoursInTableOrder) {
 }
 
 TEST_F(SettingsDialog, TheSelectedColourIsShownAsASwatch) {
-    Opt[TargetSquareColour] = 2;   // blue
+    Opt[TargetSquareColour] = 2;  // blue
     RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
         DialogDriver effects = OpenTab(d, settings, Effects);
         const ui::Rect field = effects.dialog().GetControl(IDC_BV_TARGET_COLOUR).WindowRect();
-        const ui::Colour shown = ui::test::ClientPixel(effects.dialog(), field.left + 8, (field.top + field.bottom) / 2);
+        const ui::Colour shown =
+            ui::test::ClientPixel(effects.dialog(), field.left + 8, (field.top + field.bottom) / 2);
         // The desktop's style shades the field a little.
         EXPECT_NEAR(ui::RedOf(shown), ui::RedOf(BoardColours[2]), 8);
         EXPECT_NEAR(ui::GreenOf(shown), ui::GreenOf(BoardColours[2]), 8);
@@ -435,8 +456,8 @@ TEST_F(SettingsDialog, WhileTheTutorialRunsItsPageOnlyShowsItsValues) {
         EXPECT_EQ(Check(tutorial, IDC_TU_REMEMBER_LESSON), 0);
         EXPECT_EQ(Check(tutorial, IDC_TU_REMEMBER_DIAGRAM), 1);
         for (int id : {IDC_TU_AUTOSAVE, IDC_TU_FAST_LESSONS, IDC_TU_REMEMBER_LESSON, IDC_TU_LESSON,
-                       IDC_TU_REMEMBER_DIAGRAM, IDC_TU_FAST_DIAGRAMS, IDC_TU_LESSON_SPIN, IDC_TU_DIAGRAM,
-                       IDC_TU_DIAGRAM_SPIN})
+                       IDC_TU_REMEMBER_DIAGRAM, IDC_TU_FAST_DIAGRAMS, IDC_TU_LESSON_SPIN,
+                       IDC_TU_DIAGRAM, IDC_TU_DIAGRAM_SPIN})
             EXPECT_FALSE(Enabled(tutorial, id)) << id;
         d.Click(IDOK);
     });
@@ -447,7 +468,8 @@ TEST_F(SettingsDialog, TheMiscPageListsTheHolidaysAndItsBoxes) {
     std::filesystem::current_path(folder.Path());
     // Code page 1251: "Новый год", "Рождество"; the count promises one line more than there is.
     std::ofstream("holidays.chs", std::ios::binary)
-        << "3\r\n01/01 \xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\r\n07/01 \xD0\xEE\xE6\xE4\xE5\xF1\xF2\xE2\xEE\r\n";
+        << "3\r\n01/01 \xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\r\n07/01 "
+           "\xD0\xEE\xE6\xE4\xE5\xF1\xF2\xE2\xEE\r\n";
     Opt[SaveSettingsOnExit] = 1;
     RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
         DialogDriver misc = OpenTab(d, settings, Misc);
@@ -499,7 +521,7 @@ TEST_F(SettingsDialog, ContextHelpOfThePagesControls) {
         level.Focus(IDC_LV_SLIDER);
         d.PressKey(res::KeyF1);
         d.Focus(IDOK);
-        d.PressKey(res::KeyF1);   // no topic: nothing happens
+        d.PressKey(res::KeyF1);  // no topic: nothing happens
         d.Click(IDOK);
     });
     EXPECT_EQ(user.HelpShown(), (std::vector<int>{1058, 1007, 1053, 1022}));

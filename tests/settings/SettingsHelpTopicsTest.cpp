@@ -34,9 +34,11 @@ TEST_F(SettingsHelpTopics, EveryNamedControlOfThePagesHasATopicInTheManual) {
     settings.Create();
     for (int i = 0; i < CSettingsDlg::PageCount; ++i) {
         SettingsPage& page = settings.Page(i);
-        for (const res::ControlRow& control : res::FindDialogTemplate(page.TemplateId())->controls) {
+        for (const res::ControlRow& control :
+             res::FindDialogTemplate(page.TemplateId())->controls) {
             const int topic = page.HelpTopicFor(control.id);
-            SCOPED_TRACE("control " + std::to_string(control.id) + " of page " + std::to_string(page.TemplateId()));
+            SCOPED_TRACE("control " + std::to_string(control.id) + " of page " +
+                         std::to_string(page.TemplateId()));
             if (control.id == IDC_STATIC) {
                 EXPECT_EQ(topic, 0);
             } else {
@@ -45,7 +47,8 @@ TEST_F(SettingsHelpTopics, EveryNamedControlOfThePagesHasATopicInTheManual) {
             }
         }
     }
-    for (int id : {IDOK, IDCANCEL, IDC_SETTINGS_TABS}) EXPECT_EQ(settings.HelpTopicFor(id), 0) << id;
+    for (int id : {IDOK, IDCANCEL, IDC_SETTINGS_TABS})
+        EXPECT_EQ(settings.HelpTopicFor(id), 0) << id;
     // Labels and fields share the topic of what they belong to.
     EXPECT_EQ(settings.HelpTopicFor(IDC_MV_LIMIT), IDC_MV_LIMIT_LABEL);
     EXPECT_EQ(settings.HelpTopicFor(IDC_TP_COUNT_LABEL), IDC_TP_COUNT);
@@ -57,8 +60,8 @@ TEST_F(SettingsHelpTopics, TheProfileDialogsControlsShareThreeTopics) {
     const std::string manual = Manual();
     CSettingsProfileDlg profile;
     const std::pair<int, int> expected[] = {
-        {IDC_SP_PROMPT, 1110}, {IDC_SP_PROMPT_END, 1110}, {IDC_SP_NAME, 1110},
-        {IDC_SP_DEFAULT, 1114}, {IDC_SP_CANCEL, 1113},    {IDOK, 0},
+        {IDC_SP_PROMPT, 1110},  {IDC_SP_PROMPT_END, 1110}, {IDC_SP_NAME, 1110},
+        {IDC_SP_DEFAULT, 1114}, {IDC_SP_CANCEL, 1113},     {IDOK, 0},
     };
     for (const auto& [id, topic] : expected) {
         EXPECT_EQ(profile.HelpTopicFor(id), topic) << id;

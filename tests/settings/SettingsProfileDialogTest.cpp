@@ -20,7 +20,8 @@ using ui::test::DialogDriver;
 class ProfileDialog : public settings_test::SettingsTest {
 protected:
     static std::optional<std::string> StoredDefaultName() {
-        return store::OpenStoreKey({"Software", "Tavlorex", "Version 8.28"}).ReadString("DefaultName");
+        return store::OpenStoreKey({"Software", "Tavlorex", "Version 8.28"})
+            .ReadString("DefaultName");
     }
     static std::vector<std::string> ListedNames(DialogDriver& d) {
         ui::ComboBox names = d.dialog().GetComboBox(IDC_SP_NAME);
@@ -28,8 +29,12 @@ protected:
         for (int i = 0; i < names.GetCount(); ++i) listed.push_back(names.GetItemText(i));
         return listed;
     }
-    static int DefaultBoxCheck(DialogDriver& d) { return d.dialog().GetButton(IDC_SP_DEFAULT).GetCheck(); }
-    static bool DefaultBoxEnabled(DialogDriver& d) { return d.dialog().GetControl(IDC_SP_DEFAULT).IsEnabled(); }
+    static int DefaultBoxCheck(DialogDriver& d) {
+        return d.dialog().GetButton(IDC_SP_DEFAULT).GetCheck();
+    }
+    static bool DefaultBoxEnabled(DialogDriver& d) {
+        return d.dialog().GetControl(IDC_SP_DEFAULT).IsEnabled();
+    }
 
     // Saves the current settings under `name` through the command, as the default or not.
     static void SaveAs(const std::string& name, bool asDefault) {
@@ -119,7 +124,7 @@ TEST_F(ProfileDialog, TheBoxFollowsTheNameTyped) {
         d.Select(IDC_SP_NAME, 1);
         EXPECT_TRUE(DefaultBoxEnabled(d));
         EXPECT_EQ(DefaultBoxCheck(d), 0);
-        d.Click(IDC_SP_DEFAULT);   // "Бета" becomes the default
+        d.Click(IDC_SP_DEFAULT);  // "Бета" becomes the default
         d.Click(IDOK);
     });
     Opt[AutosaveInterval] = 11;
@@ -129,7 +134,7 @@ TEST_F(ProfileDialog, TheBoxFollowsTheNameTyped) {
 }
 
 TEST_F(ProfileDialog, A25CharacterNameIsKeptWholeAndA26CharacterNameRefused) {
-    const std::string name25 = "Профиль для долгих партий";   // 25 characters
+    const std::string name25 = "Профиль для долгих партий";  // 25 characters
     ASSERT_EQ(store::CharacterCount(name25), 25);
     Opt[AutosaveInterval] = 25;
     SaveAs(name25, true);
@@ -160,7 +165,7 @@ TEST_F(ProfileDialog, LoadingNeedsTheBeginningOfAnExistingName) {
         d.SetText(IDC_SP_NAME, "Утренний");
         d.Click(IDOK);
         EXPECT_TRUE(d.dialog().IsOpen()) << "no listed name begins so";
-        d.SetText(IDC_SP_NAME, "ВЕЧ");   // the beginning, in any case, passes
+        d.SetText(IDC_SP_NAME, "ВЕЧ");  // the beginning, in any case, passes
         d.Click(IDOK);
     });
     Opt[AutosaveInterval] = 5;
@@ -187,7 +192,7 @@ TEST_F(ProfileDialog, SavingTakesAnyNewName) {
 }
 
 TEST_F(ProfileDialog, LoadingDuringALongerGameRaisesTheLimit) {
-    SaveAs("Короткий", false);   // 250 half-moves
+    SaveAs("Короткий", false);  // 250 half-moves
     Opt[MaxHalfMoves] = 400;
     ResizeStepRecords(250, 400);
     How_Many_Steps = 300;
@@ -196,16 +201,17 @@ TEST_F(ProfileDialog, LoadingDuringALongerGameRaisesTheLimit) {
         d.Select(IDC_SP_NAME, 0);
         d.Click(IDOK);
     });
-    user.AnswerMessage(ui::AnswerOk,
-                       "Число полуходов в загруженных настройках\nбыло меньше числа произведенных полуходов\n"
-                       "и увеличено до этого числа.");
+    user.AnswerMessage(
+        ui::AnswerOk,
+        "Число полуходов в загруженных настройках\nбыло меньше числа произведенных полуходов\n"
+        "и увеличено до этого числа.");
     LoadSettingsCommand();
     EXPECT_EQ(Opt[MaxHalfMoves], 300);
     EXPECT_EQ(StepRecords.size(), 300u);
 }
 
 TEST_F(ProfileDialog, ExitSaveWritesTheAutomaticProfileAndMakesItTheDefault) {
-    SaveSettingsAtExit();   // switched off: nothing is written
+    SaveSettingsAtExit();  // switched off: nothing is written
     EXPECT_FALSE(std::filesystem::exists(folder.StoreFile()));
 
     SaveAs("Другой", true);

@@ -19,11 +19,13 @@ protected:
         return {"Software", "Tavlorex", "Version 8.28", name};
     }
     static std::optional<std::string> StoredDefaultName() {
-        return store::OpenStoreKey({"Software", "Tavlorex", "Version 8.28"}).ReadString("DefaultName");
+        return store::OpenStoreKey({"Software", "Tavlorex", "Version 8.28"})
+            .ReadString("DefaultName");
     }
     // Writes one value into a profile as a hand-edited store would hold it.
     static void StoreValue(const std::string& profile, int index, int value) {
-        store::CreateStoreKey(ProfilePath(profile)).WriteNumber(OptionTable[index].valueName, value);
+        store::CreateStoreKey(ProfilePath(profile))
+            .WriteNumber(OptionTable[index].valueName, value);
     }
 };
 
@@ -45,11 +47,12 @@ TEST_F(SettingsProfiles, SavedSettingsComeBackUnderTheirValueNames) {
     EXPECT_EQ(profile.ReadNumber("Режим прорисовки"), 160);
     EXPECT_EQ(profile.ReadNumber("Максимальное число полуходов"), 321);
     EXPECT_EQ(profile.ReadNumber("Запрос при сохранении под именем существующей партии"), 0);
-    for (int n = 0; n < OptionCount; ++n) EXPECT_EQ(profile.ReadNumber(OptionTable[n].valueName), Opt[n]) << n;
+    for (int n = 0; n < OptionCount; ++n)
+        EXPECT_EQ(profile.ReadNumber(OptionTable[n].valueName), Opt[n]) << n;
     EXPECT_FALSE(StoredDefaultName().has_value());
 
     FactorySettings();
-    TransferSettings("вечерний", Direction::Load, KeepDefault);   // names match without case
+    TransferSettings("вечерний", Direction::Load, KeepDefault);  // names match without case
     EXPECT_EQ(Opt[PieceIconBase], 160);
     EXPECT_EQ(Opt[DarkSquareColour], 2);
     EXPECT_EQ(Opt[MaxHalfMoves], 321);
@@ -84,7 +87,7 @@ TEST_F(SettingsProfiles, StartUpLoadsTheDefaultProfile) {
     Opt[ShowMoveList] = 0;
     Opt[SearchDepth] = Deep_Look = 3;
     TransferSettings("Мой профиль", Direction::Save, MakeDefault);
-    Reset();   // a new start
+    Reset();  // a new start
 
     LoadDefaultSettings();
     EXPECT_EQ(Opt[ShowMoveList], 0);
@@ -94,7 +97,7 @@ TEST_F(SettingsProfiles, StartUpLoadsTheDefaultProfile) {
 }
 
 TEST_F(SettingsProfiles, StartUpWithoutADefaultKeepsTheFactorySettings) {
-    LoadDefaultSettings();   // the first start makes the key
+    LoadDefaultSettings();  // the first start makes the key
     EXPECT_TRUE(store::OpenStoreKey({"Software", "Tavlorex", "Version 8.28"}).IsOpen());
     for (int n = 0; n < OptionCount; ++n) EXPECT_EQ(Opt[n], OptionTable[n].defaultValue) << n;
 }
@@ -104,7 +107,8 @@ TEST_F(SettingsProfiles, StartUpIgnoresADefaultNameOfNoProfileName) {
     const std::string longest(25, 'x'), tooLong(26, 'y');
     for (const std::string& name : {longest, tooLong, std::string()}) {
         StoreValue(name.empty() ? "z" : name, ShowMoveList, 0);
-        store::CreateStoreKey({"Software", "Tavlorex", "Version 8.28"}).WriteString("DefaultName", name);
+        store::CreateStoreKey({"Software", "Tavlorex", "Version 8.28"})
+            .WriteString("DefaultName", name);
         Reset();
         LoadDefaultSettings();
         EXPECT_EQ(Opt[ShowMoveList], name == longest ? 0 : 1) << name.size() << " characters";
@@ -137,12 +141,14 @@ struct OutOfRange {
 // Values only a hand-edited store can hold keep the current setting, with one message per load.
 TEST_F(SettingsProfiles, StoredValuesOutOfRangeKeepTheCurrentSettings) {
     const OutOfRange cases[] = {
-        {TargetSquareColour, 40}, {StartSquareColour, -1}, {PieceIconBase, 0}, {SearchDepth, 30},
-        {SearchDepth, 1},         {MaxHalfMoves, -5},      {MaxHalfMoves, 501}, {AutosaveInterval, 0},
-        {DefaultParticipants, 14}, {PromotionPieceWhite, 4}, {ShowMoveList, 2},  {StartLesson, 0},
+        {TargetSquareColour, 40}, {StartSquareColour, -1}, {PieceIconBase, 0},
+        {SearchDepth, 30},        {SearchDepth, 1},        {MaxHalfMoves, -5},
+        {MaxHalfMoves, 501},      {AutosaveInterval, 0},   {DefaultParticipants, 14},
+        {PromotionPieceWhite, 4}, {ShowMoveList, 2},       {StartLesson, 0},
     };
     for (const OutOfRange& c : cases) {
-        SCOPED_TRACE(std::string(OptionTable[c.index].valueName) + " = " + std::to_string(c.stored));
+        SCOPED_TRACE(std::string(OptionTable[c.index].valueName) + " = " +
+                     std::to_string(c.stored));
         settings_test::ConfigFolder own;
         Reset();
         StoreValue("Правленый", c.index, c.stored);
@@ -161,7 +167,7 @@ TEST_F(SettingsProfiles, StoredValuesOutOfRangeKeepTheCurrentSettings) {
 }
 
 struct Appearance {
-    std::optional<int> darkSquares, pieceIcons;   // stored, or missing
+    std::optional<int> darkSquares, pieceIcons;  // stored, or missing
     int expectedDark, expectedIcons;
     bool refused;
 };
@@ -172,18 +178,20 @@ TEST_F(SettingsProfiles, BoardAppearanceLoadsOnlyAsAValidPair) {
         {2, 160, 2, 160, false},
         {0, 138, 0, 138, false},
         {std::nullopt, std::nullopt, 0, 138, false},
-        {1, 138, 0, 138, true},     // white dark squares
+        {1, 138, 0, 138, true},  // white dark squares
         {2, 138, 0, 138, true},
         {0, 160, 0, 138, true},
         {2, std::nullopt, 0, 138, true},
         {std::nullopt, 160, 0, 138, true},
     };
     for (const Appearance& c : cases) {
-        SCOPED_TRACE(std::to_string(c.darkSquares.value_or(-99)) + "/" + std::to_string(c.pieceIcons.value_or(-99)));
+        SCOPED_TRACE(std::to_string(c.darkSquares.value_or(-99)) + "/" +
+                     std::to_string(c.pieceIcons.value_or(-99)));
         settings_test::ConfigFolder own;
         Reset();
         store::StoreKey profile = store::CreateStoreKey(ProfilePath("Вид"));
-        if (c.darkSquares) profile.WriteNumber(OptionTable[DarkSquareColour].valueName, *c.darkSquares);
+        if (c.darkSquares)
+            profile.WriteNumber(OptionTable[DarkSquareColour].valueName, *c.darkSquares);
         if (c.pieceIcons) profile.WriteNumber(OptionTable[PieceIconBase].valueName, *c.pieceIcons);
         profile.Close();
         ui::test::ScriptedUser user;
@@ -195,22 +203,25 @@ TEST_F(SettingsProfiles, BoardAppearanceLoadsOnlyAsAValidPair) {
 }
 
 TEST_F(SettingsProfiles, AValueOfTheWrongTypeKeepsTheSetting) {
-    store::CreateStoreKey(ProfilePath("Текст")).WriteString(OptionTable[MaxHalfMoves].valueName, "300");
+    store::CreateStoreKey(ProfilePath("Текст"))
+        .WriteString(OptionTable[MaxHalfMoves].valueName, "300");
     TransferSettings("Текст", Direction::Load, KeepDefault);
     EXPECT_EQ(Opt[MaxHalfMoves], 250);
 }
 
 TEST_F(SettingsProfiles, ADamagedStoreIsSetAsideWithOneMessageAndTheDefaultsApply) {
-    folder.WriteStoreFile("\"Software\" { \"Tavlorex\" { \"Version 8.28\" { \"DefaultName\" = string \"X\" ");
+    folder.WriteStoreFile(
+        "\"Software\" { \"Tavlorex\" { \"Version 8.28\" { \"DefaultName\" = string \"X\" ");
     ui::test::ScriptedUser user;
     user.AnswerMessage(ui::AnswerOk);
     LoadDefaultSettings();
     for (int n = 0; n < OptionCount; ++n) EXPECT_EQ(Opt[n], OptionTable[n].defaultValue) << n;
     ASSERT_EQ(user.Messages().size(), 1u);
-    EXPECT_NE(user.Messages()[0].text.find("settings.conf.damaged"), std::string::npos) << user.Messages()[0].text;
+    EXPECT_NE(user.Messages()[0].text.find("settings.conf.damaged"), std::string::npos)
+        << user.Messages()[0].text;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "settings.conf.damaged"));
 
-    TransferSettings("Новый", Direction::Save, MakeDefault);   // the store works again, silently
+    TransferSettings("Новый", Direction::Save, MakeDefault);  // the store works again, silently
     EXPECT_EQ(StoredDefaultName(), "Новый");
 }
 

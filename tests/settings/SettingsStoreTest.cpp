@@ -49,12 +49,16 @@ TEST(SettingsStore, ValuesSurviveTheFileAndTheFileIsReadable) {
         EXPECT_TRUE(profile.WriteNumber("Глубина перебора", -2147483647 - 1));
         EXPECT_TRUE(profile.WriteString("Строка", "line\nnext\ttab\x01"));
         EXPECT_TRUE(root.Close());
-        EXPECT_FALSE(std::filesystem::exists(folder.StoreFile())) << "written before the last close";
+        EXPECT_FALSE(std::filesystem::exists(folder.StoreFile()))
+            << "written before the last close";
     }
     const std::string text = folder.ReadStoreFile();
     EXPECT_NE(text.find("\"Режим прорисовки\" = dword 160"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"DefaultName\" = string \"Мой \\\"лучший\\\" \\\\ профиль\""), std::string::npos) << text;
-    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"settings.conf"}) << "temporary file left";
+    EXPECT_NE(text.find("\"DefaultName\" = string \"Мой \\\"лучший\\\" \\\\ профиль\""),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"settings.conf"})
+        << "temporary file left";
 
     StoreKey root = OpenStoreKey(kVersionKey);
     ASSERT_TRUE(root.IsOpen());
@@ -67,9 +71,11 @@ TEST(SettingsStore, ValuesSurviveTheFileAndTheFileIsReadable) {
 
 TEST(SettingsStore, SubkeysAreEnumeratedSortedWithoutRegardToCase) {
     ConfigFolder folder;
-    for (const char* name : {"вечер", "Альфа", "beta", "Ёлка", "ALPHA", "ночь"}) CreateStoreKey(Profile(name));
+    for (const char* name : {"вечер", "Альфа", "beta", "Ёлка", "ALPHA", "ночь"})
+        CreateStoreKey(Profile(name));
     StoreKey root = OpenStoreKey(kVersionKey);
-    EXPECT_EQ(SubkeyNames(root), (std::vector<std::string>{"ALPHA", "beta", "Альфа", "вечер", "ночь", "Ёлка"}));
+    EXPECT_EQ(SubkeyNames(root),
+              (std::vector<std::string>{"ALPHA", "beta", "Альфа", "вечер", "ночь", "Ёлка"}));
     EXPECT_EQ(root.LongestSubkeyNameLength(), 5);
     EXPECT_FALSE(root.SubkeyName(6).has_value());
     EXPECT_FALSE(root.SubkeyName(-1).has_value());
@@ -112,7 +118,7 @@ TEST(SettingsStore, InvalidNamesAreRefused) {
     EXPECT_FALSE(CreateStoreKey(Profile(std::string("a\0b", 3))).IsOpen());
     EXPECT_FALSE(CreateStoreKey(Profile("\xFF\xFE")).IsOpen());
     EXPECT_FALSE(CreateStoreKey(Profile(std::string(256, 'x'))).IsOpen());
-    StoreKey key = CreateStoreKey(Profile("a\\b"));   // one key name, not a path
+    StoreKey key = CreateStoreKey(Profile("a\\b"));  // one key name, not a path
     ASSERT_TRUE(key.IsOpen());
     EXPECT_FALSE(key.WriteString("", "x"));
     EXPECT_FALSE(key.WriteString("x", "\xC0\xAF"));
@@ -129,18 +135,18 @@ TEST(SettingsStore, NothingIsWrittenWhenNothingChanged) {
     const auto written = std::filesystem::last_write_time(folder.StoreFile());
     std::filesystem::last_write_time(folder.StoreFile(), written - std::chrono::hours(1));
     OpenStoreKey(kVersionKey).ReadNumber("A");
-    EXPECT_EQ(std::filesystem::last_write_time(folder.StoreFile()), written - std::chrono::hours(1));
+    EXPECT_EQ(std::filesystem::last_write_time(folder.StoreFile()),
+              written - std::chrono::hours(1));
 }
 
 TEST(SettingsStore, HandEditedFileWithCommentsAndRepeatsIsRead) {
     ConfigFolder folder;
-    folder.WriteStoreFile(
-        "# hand-made\n"
-        "\"Software\"{\"Tavlorex\" { \"Version 8.28\" {  # the program's key\n"
-        "  \"DefaultName\" = string \"x\\x41\"\n"
-        "  \"P\" { \"N\" = dword 1 }\n"
-        "  \"p\" { \"N\" = dword -5  \"M\"=dword 2 }\n"
-        "}}}\r\n");
+    folder.WriteStoreFile("# hand-made\n"
+                          "\"Software\"{\"Tavlorex\" { \"Version 8.28\" {  # the program's key\n"
+                          "  \"DefaultName\" = string \"x\\x41\"\n"
+                          "  \"P\" { \"N\" = dword 1 }\n"
+                          "  \"p\" { \"N\" = dword -5  \"M\"=dword 2 }\n"
+                          "}}}\r\n");
     StoreKey root = OpenStoreKey(kVersionKey);
     ASSERT_TRUE(root.IsOpen());
     EXPECT_EQ(root.ReadString("DefaultName"), "xA");
@@ -154,17 +160,17 @@ TEST(SettingsStore, HandEditedFileWithCommentsAndRepeatsIsRead) {
 // Each of these files is damaged: the store starts empty and the file is moved aside once.
 TEST(SettingsStore, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> damaged = {
-        "\"Software\" {",                                 // unclosed key
-        "\"Software\" { \"A\" = dword 12x }",             // not a number
-        "\"Software\" { \"A\" = dword 2147483648 }",      // beyond 32 bits
-        "\"Software\" { \"A\" = number 1 }",              // unknown type
-        "\"Software\" { \"A\" = string \"open }",         // unclosed string
-        "\"Software\" { \"A\" = string \"\\q\" }",        // unknown escape
-        "\"Software\" { \"\" { } }",                      // empty key name
-        "\"Software\" { \"\xC3\x28\" { } }",              // not UTF-8
-        "\"Software\" { \"A\" = string \"\\xFF\" }",      // escape making invalid UTF-8
+        "\"Software\" {",                             // unclosed key
+        "\"Software\" { \"A\" = dword 12x }",         // not a number
+        "\"Software\" { \"A\" = dword 2147483648 }",  // beyond 32 bits
+        "\"Software\" { \"A\" = number 1 }",          // unknown type
+        "\"Software\" { \"A\" = string \"open }",     // unclosed string
+        "\"Software\" { \"A\" = string \"\\q\" }",    // unknown escape
+        "\"Software\" { \"\" { } }",                  // empty key name
+        "\"Software\" { \"\xC3\x28\" { } }",          // not UTF-8
+        "\"Software\" { \"A\" = string \"\\xFF\" }",  // escape making invalid UTF-8
         "}",
-        "Software { }",                                   // unquoted name
+        "Software { }",  // unquoted name
         std::string(100, '{'),
     };
     for (const std::string& text : damaged) {
@@ -178,7 +184,8 @@ TEST(SettingsStore, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(report->movedTo, folder.Path() / "settings.conf.damaged");
         EXPECT_FALSE(store::TakeSetAsideReport().has_value()) << "reported twice";
         std::ifstream aside(report->movedTo, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text) << "set-aside copy changed";
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text)
+            << "set-aside copy changed";
     }
 }
 
@@ -186,7 +193,7 @@ TEST(SettingsStore, SecondDamagedFileGetsTheNextFreeName) {
     ConfigFolder folder;
     folder.WriteStoreFile("garbage");
     OpenStoreKey(kVersionKey);
-    CreateStoreKey(kVersionKey).WriteNumber("A", 1);   // a sound file again
+    CreateStoreKey(kVersionKey).WriteNumber("A", 1);  // a sound file again
     EXPECT_EQ(OpenStoreKey(kVersionKey).ReadNumber("A"), 1);
     folder.WriteStoreFile("more garbage");
     store::TakeSetAsideReport();
@@ -242,7 +249,9 @@ TEST(SettingsStore, FileLocationFollowsTheEnvironment) {
 TEST(SettingsStore, CaseFoldingAndCharacterCount) {
     EXPECT_EQ(store::FoldCase("AbЯЁÀΩ z"), "abяёàω z");
     EXPECT_EQ(store::CharacterCount("Автосохранение"), 14);
-    EXPECT_EQ(store::CharacterCount("a\xFF" "b"), 3);
+    EXPECT_EQ(store::CharacterCount("a\xFF"
+                                    "b"),
+              3);
 }
 
 }  // namespace

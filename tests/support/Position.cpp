@@ -12,162 +12,162 @@ namespace {
 constexpr std::string_view pieceLetters = "PpBbNnRrQqKk";  // code - 1
 
 PieceGenerator generatorOf(int code) {
-  static const PieceGenerator byKind[] = {nullptr, GetPawn, GetBishop, GetKnight,
-                                          GetRook, GetQueen, GetKing};
-  return code >= 1 && code <= 12 ? byKind[(code + 1) / 2] : nullptr;
+    static const PieceGenerator byKind[] = {nullptr, GetPawn,  GetBishop, GetKnight,
+                                            GetRook, GetQueen, GetKing};
+    return code >= 1 && code <= 12 ? byKind[(code + 1) / 2] : nullptr;
 }
 
 std::vector<std::string> fieldsOf(std::string_view line) {
-  std::vector<std::string> fields;
-  std::istringstream in{std::string(line)};
-  for (std::string field; in >> field;) fields.push_back(field);
-  return fields;
+    std::vector<std::string> fields;
+    std::istringstream in{std::string(line)};
+    for (std::string field; in >> field;) fields.push_back(field);
+    return fields;
 }
 
 bool parseBoard(std::string_view text, std::array<int, 64>& board) {
-  int row = 0, col = 0;
-  for (char ch : text) {
-    if (ch == '/') {
-      if (col != 8) return false;
-      ++row;
-      col = 0;
-    } else if (ch >= '1' && ch <= '8') {
-      col += ch - '0';
-      if (col > 8) return false;
-    } else {
-      const auto at = pieceLetters.find(ch);
-      if (at == std::string_view::npos || col >= 8 || row > 7) return false;
-      board[row * 8 + col++] = static_cast<int>(at) + 1;
+    int row = 0, col = 0;
+    for (char ch : text) {
+        if (ch == '/') {
+            if (col != 8) return false;
+            ++row;
+            col = 0;
+        } else if (ch >= '1' && ch <= '8') {
+            col += ch - '0';
+            if (col > 8) return false;
+        } else {
+            const auto at = pieceLetters.find(ch);
+            if (at == std::string_view::npos || col >= 8 || row > 7) return false;
+            board[row * 8 + col++] = static_cast<int>(at) + 1;
+        }
     }
-  }
-  return row == 7 && col == 8;
+    return row == 7 && col == 8;
 }
 
 }  // namespace
 
 int SquareOf(std::string_view name) {
-  if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
-    return -1;
-  return (8 - (name[1] - '0')) * 8 + (name[0] - 'a');
+    if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
+        return -1;
+    return (8 - (name[1] - '0')) * 8 + (name[0] - 'a');
 }
 
 std::string SquareName(int square) {
-  if (square < 0 || square > 63) return "-";
-  return {static_cast<char>('a' + square % 8), static_cast<char>('8' - square / 8)};
+    if (square < 0 || square > 63) return "-";
+    return {static_cast<char>('a' + square % 8), static_cast<char>('8' - square / 8)};
 }
 
 std::string MoveName(int move) { return SquareName(move / 64) + SquareName(move % 64); }
 
 bool SetUpPosition(std::string_view fen) {
-  const std::vector<std::string> f = fieldsOf(fen);
-  if (f.size() < 4 || f.size() > 6 || (f[1] != "w" && f[1] != "b")) return false;
-  std::array<int, 64> board{};
-  if (!parseBoard(f[0], board)) return false;
-  const std::string& rights = f[2];
-  if (rights != "-" && rights.find_first_not_of("KQkq") != std::string::npos) return false;
-  const bool white = f[1] == "w";
-  int passed = -1;
-  if (f[3] != "-") {
-    passed = SquareOf(f[3]);
-    // The square passed over lies on the 6th rank for White to move, the 3rd for Black.
-    if (passed == -1 || passed / 8 != (white ? 2 : 5)) return false;
-  }
-  int fullMove = 1;
-  if (f.size() == 6) {
-    try {
-      fullMove = std::stoi(f[5]);
-    } catch (...) {
-      return false;
+    const std::vector<std::string> f = fieldsOf(fen);
+    if (f.size() < 4 || f.size() > 6 || (f[1] != "w" && f[1] != "b")) return false;
+    std::array<int, 64> board{};
+    if (!parseBoard(f[0], board)) return false;
+    const std::string& rights = f[2];
+    if (rights != "-" && rights.find_first_not_of("KQkq") != std::string::npos) return false;
+    const bool white = f[1] == "w";
+    int passed = -1;
+    if (f[3] != "-") {
+        passed = SquareOf(f[3]);
+        // The square passed over lies on the 6th rank for White to move, the 3rd for Black.
+        if (passed == -1 || passed / 8 != (white ? 2 : 5)) return false;
     }
-    if (fullMove < 1) return false;
-  }
-
-  for (int i = 0; i < 64; ++i) {
-    Chess_Board[i] = board[i];
-    OBJ[i] = generatorOf(board[i]);
-  }
-  BlackOrWhite = white ? 1 : 0;
-  auto has = [&](char right) { return rights.find(right) != std::string::npos; };
-  King_Flag[0] = has('K') || has('Q') ? -1 : 0;
-  King_Flag[1] = has('k') || has('q') ? -1 : 0;
-  Rook_Flag[0] = has('K') ? -1 : 0;
-  Rook_Flag[1] = has('Q') ? -1 : 0;
-  Rook_Flag[2] = has('k') ? -1 : 0;
-  Rook_Flag[3] = has('q') ? -1 : 0;
-
-  Taking1 = AtakFields[0] = AtakFields[1] = -1;
-  if (passed != -1) {
-    // The pawn that double-stepped stands one row beyond the square it passed over.
-    const int pawn = passed + (white ? 8 : -8);
-    const int enemyPawn = white ? 1 : 2;
-    const int left = pawn % 8 > 0 ? pawn - 1 : -1;
-    const int right = pawn % 8 < 7 ? pawn + 1 : -1;
-    if ((left != -1 && Chess_Board[left] == enemyPawn) ||
-        (right != -1 && Chess_Board[right] == enemyPawn)) {
-      Taking1 = passed;
-      AtakFields[0] = left;
-      AtakFields[1] = right;
+    int fullMove = 1;
+    if (f.size() == 6) {
+        try {
+            fullMove = std::stoi(f[5]);
+        } catch (...) {
+            return false;
+        }
+        if (fullMove < 1) return false;
     }
-  }
-  TempCanP[0] = Taking1;
-  TempCanP[1] = TempCanP[2] = -1;
-  How_Many_Steps = 2 * (fullMove - 1) + (white ? 0 : 1);
 
-  for (int& flag : Castle) flag = 0;
-  Taking2 = -1;
-  Check = 0;
-  GDT = 64;
-  START = -2;
-  FINISH = -21;
-  NumbHfStep = 0;
-  IsItQueen = 0;
-  Can_I_Clear = 0;
-  for (int& entry : Fight) entry = -1;
-  ClearOurArray();
-  How_Many_Checking_Fields = 0;
-  return true;
+    for (int i = 0; i < 64; ++i) {
+        Chess_Board[i] = board[i];
+        OBJ[i] = generatorOf(board[i]);
+    }
+    BlackOrWhite = white ? 1 : 0;
+    auto has = [&](char right) { return rights.find(right) != std::string::npos; };
+    King_Flag[0] = has('K') || has('Q') ? -1 : 0;
+    King_Flag[1] = has('k') || has('q') ? -1 : 0;
+    Rook_Flag[0] = has('K') ? -1 : 0;
+    Rook_Flag[1] = has('Q') ? -1 : 0;
+    Rook_Flag[2] = has('k') ? -1 : 0;
+    Rook_Flag[3] = has('q') ? -1 : 0;
+
+    Taking1 = AtakFields[0] = AtakFields[1] = -1;
+    if (passed != -1) {
+        // The pawn that double-stepped stands one row beyond the square it passed over.
+        const int pawn = passed + (white ? 8 : -8);
+        const int enemyPawn = white ? 1 : 2;
+        const int left = pawn % 8 > 0 ? pawn - 1 : -1;
+        const int right = pawn % 8 < 7 ? pawn + 1 : -1;
+        if ((left != -1 && Chess_Board[left] == enemyPawn) ||
+            (right != -1 && Chess_Board[right] == enemyPawn)) {
+            Taking1 = passed;
+            AtakFields[0] = left;
+            AtakFields[1] = right;
+        }
+    }
+    TempCanP[0] = Taking1;
+    TempCanP[1] = TempCanP[2] = -1;
+    How_Many_Steps = 2 * (fullMove - 1) + (white ? 0 : 1);
+
+    for (int& flag : Castle) flag = 0;
+    Taking2 = -1;
+    Check = 0;
+    GDT = 64;
+    START = -2;
+    FINISH = -21;
+    NumbHfStep = 0;
+    IsItQueen = 0;
+    Can_I_Clear = 0;
+    for (int& entry : Fight) entry = -1;
+    ClearOurArray();
+    How_Many_Checking_Fields = 0;
+    return true;
 }
 
 std::string PositionFen() {
-  std::string out;
-  for (int row = 0; row < 8; ++row) {
-    int gap = 0;
-    for (int col = 0; col < 8; ++col) {
-      const int code = Chess_Board[row * 8 + col];
-      if (code < 1 || code > 12) {
-        ++gap;
-        continue;
-      }
-      if (gap) out += static_cast<char>('0' + gap);
-      gap = 0;
-      out += pieceLetters[code - 1];
+    std::string out;
+    for (int row = 0; row < 8; ++row) {
+        int gap = 0;
+        for (int col = 0; col < 8; ++col) {
+            const int code = Chess_Board[row * 8 + col];
+            if (code < 1 || code > 12) {
+                ++gap;
+                continue;
+            }
+            if (gap) out += static_cast<char>('0' + gap);
+            gap = 0;
+            out += pieceLetters[code - 1];
+        }
+        if (gap) out += static_cast<char>('0' + gap);
+        if (row < 7) out += '/';
     }
-    if (gap) out += static_cast<char>('0' + gap);
-    if (row < 7) out += '/';
-  }
-  out += BlackOrWhite == 1 ? " w " : " b ";
-  std::string rights;
-  if (King_Flag[0] == -1 && Rook_Flag[0] == -1) rights += 'K';
-  if (King_Flag[0] == -1 && Rook_Flag[1] == -1) rights += 'Q';
-  if (King_Flag[1] == -1 && Rook_Flag[2] == -1) rights += 'k';
-  if (King_Flag[1] == -1 && Rook_Flag[3] == -1) rights += 'q';
-  out += rights.empty() ? "-" : rights;
-  out += ' ';
-  out += Taking1 == -1 ? "-" : SquareName(Taking1);
-  return out;
+    out += BlackOrWhite == 1 ? " w " : " b ";
+    std::string rights;
+    if (King_Flag[0] == -1 && Rook_Flag[0] == -1) rights += 'K';
+    if (King_Flag[0] == -1 && Rook_Flag[1] == -1) rights += 'Q';
+    if (King_Flag[1] == -1 && Rook_Flag[2] == -1) rights += 'k';
+    if (King_Flag[1] == -1 && Rook_Flag[3] == -1) rights += 'q';
+    out += rights.empty() ? "-" : rights;
+    out += ' ';
+    out += Taking1 == -1 ? "-" : SquareName(Taking1);
+    return out;
 }
 
 std::string BoardProblems() {
-  std::string problems;
-  for (int i = 0; i < 64; ++i) {
-    const int code = Chess_Board[i];
-    if (code < 0 || code > 12)
-      problems += SquareName(i) + " holds code " + std::to_string(code) + "; ";
-    else if (OBJ[i] != generatorOf(code))
-      problems += SquareName(i) + " has a generator that does not fit code " +
-                  std::to_string(code) + "; ";
-  }
-  return problems;
+    std::string problems;
+    for (int i = 0; i < 64; ++i) {
+        const int code = Chess_Board[i];
+        if (code < 0 || code > 12)
+            problems += SquareName(i) + " holds code " + std::to_string(code) + "; ";
+        else if (OBJ[i] != generatorOf(code))
+            problems += SquareName(i) + " has a generator that does not fit code " +
+                        std::to_string(code) + "; ";
+    }
+    return problems;
 }
 
 }  // namespace tavlorex::test

@@ -21,18 +21,15 @@ namespace {
 using ui::test::DialogDriver;
 using ui::test::ScriptedUser;
 
-ui::TreeItem Root(DialogDriver& d)
-{
+ui::TreeItem Root(DialogDriver& d) {
     return d.dialog().GetTreeView(IDC_NT_TREE).GetChildItem(ui::NoTreeItem, 0);
 }
 
-ui::TreeItem Participant(DialogDriver& d, int displayNumber)
-{
+ui::TreeItem Participant(DialogDriver& d, int displayNumber) {
     return d.dialog().GetTreeView(IDC_NT_TREE).GetChildItem(Root(d), displayNumber - 1);
 }
 
-std::vector<std::string> Names(DialogDriver& d)
-{
+std::vector<std::string> Names(DialogDriver& d) {
     ui::TreeView tree = d.dialog().GetTreeView(IDC_NT_TREE);
     std::vector<std::string> names;
     for (int k = 0; k < tree.GetChildCount(Root(d)); ++k)
@@ -40,21 +37,15 @@ std::vector<std::string> Names(DialogDriver& d)
     return names;
 }
 
-std::vector<std::string> DefaultNames(int n)
-{
+std::vector<std::string> DefaultNames(int n) {
     std::vector<std::string> names;
-    for (int k = 1; k <= n; ++k)
-        names.push_back("Участник " + std::to_string(k));
+    for (int k = 1; k <= n; ++k) names.push_back("Участник " + std::to_string(k));
     return names;
 }
 
-std::string Text(DialogDriver& d, int id)
-{
-    return d.dialog().GetControl(id).Text();
-}
+std::string Text(DialogDriver& d, int id) { return d.dialog().GetControl(id).Text(); }
 
-void Rename(DialogDriver& d, ui::TreeItem item, const std::string& text)
-{
+void Rename(DialogDriver& d, ui::TreeItem item, const std::string& text) {
     d.SelectTreeItem(IDC_NT_TREE, item);
     d.SetText(IDC_NT_NAME_EDIT, text);
     d.Click(IDC_NT_RENAME);
@@ -67,18 +58,15 @@ protected:
     // Opens the dialog with the menu command and lets act drive it; the message boxes that
     // come up meanwhile get the answers in order.
     void Run(ScriptedUser& user, std::function<void(DialogDriver&)> act,
-             const std::vector<std::pair<ui::Answer, std::string>>& answers = {})
-    {
+             const std::vector<std::pair<ui::Answer, std::string>>& answers = {}) {
         user.RunDialog(IDD_NEW_TOURNAMENT, std::move(act));
-        for (const auto& [answer, text] : answers)
-            user.AnswerMessage(answer, text);
+        for (const auto& [answer, text] : answers) user.AnswerMessage(answer, text);
         ui::test::SendCommand(*dlg, ID_NEW_TOURNAMENT);
         EXPECT_TRUE(user.AllStepsTaken());
     }
 };
 
-TEST_F(NewTournamentDialog, OpensWithTheDefaultNumberOfParticipants)
-{
+TEST_F(NewTournamentDialog, OpensWithTheDefaultNumberOfParticipants) {
     Opt[DefaultParticipants] = 5;
     ScriptedUser& user = *this->user;
     Run(user, [](DialogDriver& d) {
@@ -101,25 +89,29 @@ TEST_F(NewTournamentDialog, OpensWithTheDefaultNumberOfParticipants)
     EXPECT_FALSE(std::filesystem::exists("Турнир.cht"));
 }
 
-TEST_F(NewTournamentDialog, ArrowsStepTheCountAfterConfirmation)
-{
+TEST_F(NewTournamentDialog, ArrowsStepTheCountAfterConfirmation) {
     Opt[DefaultParticipants] = 5;
     ScriptedUser& user = *this->user;
-    Run(user, [](DialogDriver& d) {
-        d.Arrow(IDC_NT_COUNT_SPIN, Up);
-        EXPECT_EQ(Text(d, IDC_NT_COUNT), "5") << "Cancel keeps the count";
-        EXPECT_EQ(Names(d), DefaultNames(5));
-        d.Arrow(IDC_NT_COUNT_SPIN, Up);
-        EXPECT_EQ(Text(d, IDC_NT_COUNT), "6");
-        EXPECT_EQ(Names(d), DefaultNames(6));
-        d.Arrow(IDC_NT_COUNT_SPIN, Down);
-        EXPECT_EQ(Names(d), DefaultNames(5));
-        d.SetText(IDC_NT_COUNT, "3");
-        d.Arrow(IDC_NT_COUNT_SPIN, Down);
-        EXPECT_EQ(Text(d, IDC_NT_COUNT), "3") << "no fewer than three";
-        EXPECT_EQ(Names(d), DefaultNames(3));
-        d.Click(IDC_NT_CANCEL);
-    }, {{ui::AnswerCancel, "Добавить новых игроков?"}, {ui::AnswerOk, "Добавить новых игроков?"}, {ui::AnswerOk, "Удалить последних игроков?"}, {ui::AnswerOk, "Удалить последних игроков?"}});
+    Run(user,
+        [](DialogDriver& d) {
+            d.Arrow(IDC_NT_COUNT_SPIN, Up);
+            EXPECT_EQ(Text(d, IDC_NT_COUNT), "5") << "Cancel keeps the count";
+            EXPECT_EQ(Names(d), DefaultNames(5));
+            d.Arrow(IDC_NT_COUNT_SPIN, Up);
+            EXPECT_EQ(Text(d, IDC_NT_COUNT), "6");
+            EXPECT_EQ(Names(d), DefaultNames(6));
+            d.Arrow(IDC_NT_COUNT_SPIN, Down);
+            EXPECT_EQ(Names(d), DefaultNames(5));
+            d.SetText(IDC_NT_COUNT, "3");
+            d.Arrow(IDC_NT_COUNT_SPIN, Down);
+            EXPECT_EQ(Text(d, IDC_NT_COUNT), "3") << "no fewer than three";
+            EXPECT_EQ(Names(d), DefaultNames(3));
+            d.Click(IDC_NT_CANCEL);
+        },
+        {{ui::AnswerCancel, "Добавить новых игроков?"},
+         {ui::AnswerOk, "Добавить новых игроков?"},
+         {ui::AnswerOk, "Удалить последних игроков?"},
+         {ui::AnswerOk, "Удалить последних игроков?"}});
     for (const ui::test::ShownMessage& m : user.Messages()) {
         EXPECT_EQ(m.title, "Подтверждение");
         EXPECT_EQ(m.buttons, ui::Buttons::OkCancel);
@@ -127,68 +119,72 @@ TEST_F(NewTournamentDialog, ArrowsStepTheCountAfterConfirmation)
     }
 }
 
-TEST_F(NewTournamentDialog, NoMoreThanThirteen)
-{
+TEST_F(NewTournamentDialog, NoMoreThanThirteen) {
     ScriptedUser& user = *this->user;
-    Run(user, [](DialogDriver& d) {
-        d.SetText(IDC_NT_COUNT, "13");
-        EXPECT_EQ(Names(d), DefaultNames(13));
-        d.Arrow(IDC_NT_COUNT_SPIN, Up);
-        EXPECT_EQ(Text(d, IDC_NT_COUNT), "13");
-        EXPECT_EQ(Names(d).size(), 13u);
-        d.Click(IDC_NT_CANCEL);
-    }, {{ui::AnswerOk, "Добавить новых игроков?"}});
+    Run(user,
+        [](DialogDriver& d) {
+            d.SetText(IDC_NT_COUNT, "13");
+            EXPECT_EQ(Names(d), DefaultNames(13));
+            d.Arrow(IDC_NT_COUNT_SPIN, Up);
+            EXPECT_EQ(Text(d, IDC_NT_COUNT), "13");
+            EXPECT_EQ(Names(d).size(), 13u);
+            d.Click(IDC_NT_CANCEL);
+        },
+        {{ui::AnswerOk, "Добавить новых игроков?"}});
 }
 
-TEST_F(NewTournamentDialog, AnInvalidCountDisablesNamingUntilItIsValidAgain)
-{
+TEST_F(NewTournamentDialog, AnInvalidCountDisablesNamingUntilItIsValidAgain) {
     Opt[DefaultParticipants] = 5;
     ScriptedUser& user = *this->user;
-    Run(user, [](DialogDriver& d) {
-        Rename(d, Participant(d, 5), "Сидоров");
-        for (const char* invalid : {"2", "14", "", "абв", "65541"}) {
-            d.SetText(IDC_NT_COUNT, invalid);
+    Run(user,
+        [](DialogDriver& d) {
+            Rename(d, Participant(d, 5), "Сидоров");
+            for (const char* invalid : {"2", "14", "", "абв", "65541"}) {
+                d.SetText(IDC_NT_COUNT, invalid);
+                for (int id : {IDC_NT_NAME_EDIT, IDC_NT_RENAME, IDC_NT_TREE})
+                    EXPECT_FALSE(d.dialog().GetControl(id).IsEnabled()) << invalid << " " << id;
+            }
+            d.SetText(IDC_NT_COUNT, "4");
             for (int id : {IDC_NT_NAME_EDIT, IDC_NT_RENAME, IDC_NT_TREE})
-                EXPECT_FALSE(d.dialog().GetControl(id).IsEnabled()) << invalid << " " << id;
-        }
-        d.SetText(IDC_NT_COUNT, "4");
-        for (int id : {IDC_NT_NAME_EDIT, IDC_NT_RENAME, IDC_NT_TREE})
-            EXPECT_TRUE(d.dialog().GetControl(id).IsEnabled()) << id;
-        EXPECT_EQ(Names(d), DefaultNames(4)) << "the renamed last participant goes too";
-        d.SetText(IDC_NT_COUNT, "5");
-        EXPECT_EQ(Names(d), DefaultNames(5)) << "and comes back with the default name";
-        d.Click(IDC_NT_CANCEL);
-    }, {{ui::AnswerOk, "Удалить последних игроков?"}, {ui::AnswerOk, "Добавить новых игроков?"}});
+                EXPECT_TRUE(d.dialog().GetControl(id).IsEnabled()) << id;
+            EXPECT_EQ(Names(d), DefaultNames(4)) << "the renamed last participant goes too";
+            d.SetText(IDC_NT_COUNT, "5");
+            EXPECT_EQ(Names(d), DefaultNames(5)) << "and comes back with the default name";
+            d.Click(IDC_NT_CANCEL);
+        },
+        {{ui::AnswerOk, "Удалить последних игроков?"}, {ui::AnswerOk, "Добавить новых игроков?"}});
 }
 
 struct RenameCase {
     const char* name;
-    int item;              // 0 the tournament, k participant k
+    int item;  // 0 the tournament, k participant k
     std::string text;
-    std::string message;   // empty: none
-    std::string result;    // the item's text afterwards
+    std::string message;  // empty: none
+    std::string result;   // the item's text afterwards
 };
 
 class Renaming : public NewTournamentDialog, public testing::WithParamInterface<RenameCase> {};
 
-TEST_P(Renaming, FollowsTheNamingRules)
-{
+TEST_P(Renaming, FollowsTheNamingRules) {
     const RenameCase& c = GetParam();
     ScriptedUser& user = *this->user;
     std::vector<std::pair<ui::Answer, std::string>> answers;
-    if (!c.message.empty())
-        answers.push_back({ui::AnswerOk, c.message});
-    Run(user, [&c](DialogDriver& d) {
-        const ui::TreeItem item = c.item == 0 ? Root(d) : Participant(d, c.item);
-        Rename(d, Participant(d, 4), "Петров");
-        d.SelectTreeItem(IDC_NT_TREE, item);
-        EXPECT_EQ(Text(d, IDC_NT_NAME_EDIT), d.dialog().GetTreeView(IDC_NT_TREE).GetItemText(item))
-            << "selecting an item shows its name";
-        d.SetText(IDC_NT_NAME_EDIT, c.text);
-        d.Click(IDC_NT_RENAME);
-        EXPECT_EQ(d.dialog().GetTreeView(IDC_NT_TREE).GetItemText(item), c.result);
-        d.Click(IDC_NT_CANCEL);
-    }, answers);
+    if (!c.message.empty()) answers.push_back({ui::AnswerOk, c.message});
+    Run(
+        user,
+        [&c](DialogDriver& d) {
+            const ui::TreeItem item = c.item == 0 ? Root(d) : Participant(d, c.item);
+            Rename(d, Participant(d, 4), "Петров");
+            d.SelectTreeItem(IDC_NT_TREE, item);
+            EXPECT_EQ(Text(d, IDC_NT_NAME_EDIT),
+                      d.dialog().GetTreeView(IDC_NT_TREE).GetItemText(item))
+                << "selecting an item shows its name";
+            d.SetText(IDC_NT_NAME_EDIT, c.text);
+            d.Click(IDC_NT_RENAME);
+            EXPECT_EQ(d.dialog().GetTreeView(IDC_NT_TREE).GetItemText(item), c.result);
+            d.Click(IDC_NT_CANCEL);
+        },
+        answers);
     for (const ui::test::ShownMessage& m : user.Messages()) {
         EXPECT_EQ(m.title, "Внимание!");
         EXPECT_EQ(m.icon, ui::Icon::Warning);
@@ -221,36 +217,40 @@ INSTANTIATE_TEST_SUITE_P(
         RenameCase{"TournamentWithControlCharacter", 0, "Ку\tбок", NotAFileName, "Турнир"}),
     [](const testing::TestParamInfo<RenameCase>& info) { return info.param.name; });
 
-TEST_F(NewTournamentDialog, AnInvalidCountAtFinishWritesNothing)
-{
+TEST_F(NewTournamentDialog, AnInvalidCountAtFinishWritesNothing) {
     ScriptedUser& user = *this->user;
-    Run(user, [](DialogDriver& d) {
-        d.SetText(IDC_NT_COUNT, "2");
-        d.Focus(IDC_NT_SCHEME);
-        d.Click(IDC_NT_FINISH);
-        EXPECT_TRUE(d.dialog().IsOpen());
-        EXPECT_TRUE(d.dialog().GetControl(IDC_NT_COUNT).HasFocus());
-        d.SetText(IDC_NT_COUNT, "5 игроков");
-        d.Click(IDC_NT_FINISH);
-        EXPECT_TRUE(d.dialog().IsOpen()) << "only a whole number closes the dialog";
-        d.Click(IDC_NT_CANCEL);
-    }, {{ui::AnswerOk, "Число игроков должно быть от 3 до 13!"}, {ui::AnswerCancel, "Число игроков должно быть от 3 до 13!"}});
+    Run(user,
+        [](DialogDriver& d) {
+            d.SetText(IDC_NT_COUNT, "2");
+            d.Focus(IDC_NT_SCHEME);
+            d.Click(IDC_NT_FINISH);
+            EXPECT_TRUE(d.dialog().IsOpen());
+            EXPECT_TRUE(d.dialog().GetControl(IDC_NT_COUNT).HasFocus());
+            d.SetText(IDC_NT_COUNT, "5 игроков");
+            d.Click(IDC_NT_FINISH);
+            EXPECT_TRUE(d.dialog().IsOpen()) << "only a whole number closes the dialog";
+            d.Click(IDC_NT_CANCEL);
+        },
+        {{ui::AnswerOk, "Число игроков должно быть от 3 до 13!"},
+         {ui::AnswerCancel, "Число игроков должно быть от 3 до 13!"}});
     ASSERT_EQ(user.Messages().size(), 2u);
     EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(user.Messages()[0].icon, ui::Icon::Warning);
     EXPECT_FALSE(std::filesystem::exists("Турнир.cht"));
 }
 
-TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt)
-{
+TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt) {
     Opt[DefaultParticipants] = 4;
     ScriptedUser& user = *this->user;
-    Run(user, [](DialogDriver& d) {
-        Rename(d, Root(d), "Кубок.1");
-        Rename(d, Participant(d, 1), "Иванов");
-        d.Click(IDC_NT_FINISH);
-        EXPECT_FALSE(d.dialog().IsOpen());
-    }, {{ui::AnswerOk, "Начать новый турнир сейчас?"}, {ui::AnswerNo, "Загрузить сохраненную партию?"}});
+    Run(user,
+        [](DialogDriver& d) {
+            Rename(d, Root(d), "Кубок.1");
+            Rename(d, Participant(d, 1), "Иванов");
+            d.Click(IDC_NT_FINISH);
+            EXPECT_FALSE(d.dialog().IsOpen());
+        },
+        {{ui::AnswerOk, "Начать новый турнир сейчас?"},
+         {ui::AnswerNo, "Загрузить сохраненную партию?"}});
     ASSERT_EQ(user.Messages().size(), 2u);
     EXPECT_EQ(user.Messages()[0].title, "Новый турнир");
     EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::OkCancel);
@@ -269,10 +269,12 @@ TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt)
     EXPECT_EQ(PlayComputer, 0);
 }
 
-TEST_F(NewTournamentDialog, ATournamentNotStartedNowWaitsToBeLoaded)
-{
+TEST_F(NewTournamentDialog, ATournamentNotStartedNowWaitsToBeLoaded) {
     ScriptedUser& user = *this->user;
-    Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); }, {{ui::AnswerCancel, "Начать новый турнир сейчас?"}, {ui::AnswerOk, "Чтобы начать турнир, выберите пункт \"Загрузить турнир\" главного меню."}});
+    Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); },
+        {{ui::AnswerCancel, "Начать новый турнир сейчас?"},
+         {ui::AnswerOk,
+          "Чтобы начать турнир, выберите пункт \"Загрузить турнир\" главного меню."}});
     ASSERT_EQ(user.Messages().size(), 2u);
     EXPECT_EQ(user.Messages()[1].title, "Отложенный турнир");
     EXPECT_EQ(user.Messages()[1].icon, ui::Icon::Information);
@@ -281,34 +283,34 @@ TEST_F(NewTournamentDialog, ATournamentNotStartedNowWaitsToBeLoaded)
     EXPECT_EQ(Caption(), "Tavlorex - position");
 }
 
-TEST_F(NewTournamentDialog, DecliningToOverwriteKeepsTheOldFile)
-{
+TEST_F(NewTournamentDialog, DecliningToOverwriteKeepsTheOldFile) {
     WriteTournament("Турнир", FreshTournament(7));
     const std::vector<unsigned char> before = FileBytes("Турнир.cht");
     ScriptedUser& user = *this->user;
-    Run(user, [](DialogDriver& d) {
-        d.Click(IDC_NT_FINISH);
-        EXPECT_FALSE(d.dialog().IsOpen());
-    }, {{ui::AnswerCancel, "Турнир с указанным именем уже существует.Перезаписать?"}});
+    Run(user,
+        [](DialogDriver& d) {
+            d.Click(IDC_NT_FINISH);
+            EXPECT_FALSE(d.dialog().IsOpen());
+        },
+        {{ui::AnswerCancel, "Турнир с указанным именем уже существует.Перезаписать?"}});
     EXPECT_EQ(user.Messages()[0].title, "Внимание!");
     EXPECT_EQ(user.Messages()[0].icon, ui::Icon::Question);
     EXPECT_EQ(FileBytes("Турнир.cht"), before);
     EXPECT_EQ(GameMode, 0);
 }
 
-TEST_F(NewTournamentDialog, OverwritesWithoutAQuestionWhenTheSettingSaysSo)
-{
+TEST_F(NewTournamentDialog, OverwritesWithoutAQuestionWhenTheSettingSaysSo) {
     WriteTournament("Турнир", FreshTournament(7));
     Opt[AskOverwriteTournament] = 0;
     Opt[DefaultParticipants] = 3;
     ScriptedUser& user = *this->user;
     Opt[AutoloadPostponedGame] = 0;
-    Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); }, {{ui::AnswerOk, "Начать новый турнир сейчас?"}});
+    Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); },
+        {{ui::AnswerOk, "Начать новый турнир сейчас?"}});
     EXPECT_EQ(ReadBack("Турнир").Record.ParticipantCount, 3);
 }
 
-TEST_F(NewTournamentDialog, CancelAndEscapeWriteNothing)
-{
+TEST_F(NewTournamentDialog, CancelAndEscapeWriteNothing) {
     ScriptedUser& user = *this->user;
     user.RunDialog(IDD_NEW_TOURNAMENT, [](DialogDriver& d) { d.Click(IDC_NT_CANCEL); })
         .RunDialog(IDD_NEW_TOURNAMENT, [](DialogDriver& d) { d.PressKey(res::KeyEscape); });
@@ -319,12 +321,14 @@ TEST_F(NewTournamentDialog, CancelAndEscapeWriteNothing)
     EXPECT_EQ(GameMode, 0);
 }
 
-TEST_F(NewTournamentDialog, AFailedWriteKeepsTheProgramAndWritesNothing)
-{
+TEST_F(NewTournamentDialog, AFailedWriteKeepsTheProgramAndWritesNothing) {
     // A folder in the file's place cannot be replaced by the file.
     std::filesystem::create_directories("Турнир.cht/inside");
     ScriptedUser& user = *this->user;
-    Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); }, {{ui::AnswerOk, "Турнир с указанным именем уже существует.Перезаписать?"}, {ui::AnswerCancel, ""}, {ui::AnswerOk, ""}});
+    Run(user, [](DialogDriver& d) { d.Click(IDC_NT_FINISH); },
+        {{ui::AnswerOk, "Турнир с указанным именем уже существует.Перезаписать?"},
+         {ui::AnswerCancel, ""},
+         {ui::AnswerOk, ""}});
     ASSERT_EQ(user.Messages().size(), 3u);
     EXPECT_EQ(user.Messages()[1].buttons, ui::Buttons::RetryCancel);
     EXPECT_NE(user.Messages()[1].text.find("Турнир.cht"), std::string::npos);
@@ -333,12 +337,11 @@ TEST_F(NewTournamentDialog, AFailedWriteKeepsTheProgramAndWritesNothing)
     EXPECT_EQ(GameMode, 0);
 }
 
-TEST_F(NewTournamentDialog, ContextHelpNamesTheControlsTopic)
-{
+TEST_F(NewTournamentDialog, ContextHelpNamesTheControlsTopic) {
     const std::vector<std::pair<int, int>> topics = {
-        {IDC_NT_COUNT_LABEL, 1099}, {IDC_NT_COUNT, 1099},  {IDC_NT_NAMES_LABEL, 1100},
+        {IDC_NT_COUNT_LABEL, 1099}, {IDC_NT_COUNT, 1099},        {IDC_NT_NAMES_LABEL, 1100},
         {IDC_NT_NAME_EDIT, 1100},   {IDC_NT_SCHEME_LABEL, 1101}, {IDC_NT_SCHEME, 1101},
-        {IDC_NT_COUNT_SPIN, 1105},  {IDC_NT_TREE, 1037},   {IDC_NT_RENAME, 1106},
+        {IDC_NT_COUNT_SPIN, 1105},  {IDC_NT_TREE, 1037},         {IDC_NT_RENAME, 1106},
         {IDC_NT_FINISH, 1109},      {IDC_NT_CANCEL, 1108}};
     ScriptedUser& user = *this->user;
     Run(user, [&topics](DialogDriver& d) {
@@ -353,4 +356,4 @@ TEST_F(NewTournamentDialog, ContextHelpNamesTheControlsTopic)
     EXPECT_EQ(user.HelpShown(), (std::vector<int>{1099, 1037}));
 }
 
-} // namespace
+}  // namespace

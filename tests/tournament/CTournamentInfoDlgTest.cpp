@@ -18,18 +18,15 @@ namespace {
 
 constexpr int Mate = 3, Draw = 5, White = 1, Black = 0;
 
-void SetUpTournament(int n)
-{
+void SetUpTournament(int n) {
     Tournament = TournamentRecord{};
     Tournament.ParticipantCount = static_cast<int16_t>(n);
     TournamentName = "Кубок";
     ClearResults();
-    for (int k = 0; k < n; ++k)
-        ParticipantNames[k] = "Игрок " + std::to_string(k + 1);
+    for (int k = 0; k < n; ++k) ParticipantNames[k] = "Игрок " + std::to_string(k + 1);
 }
 
-void Play(int white, int black, int check, int sideToMove)
-{
+void Play(int white, int black, int check, int sideToMove) {
     CurrentWhite = white;
     CurrentBlack = black;
     EnterGameResult(check, sideToMove);
@@ -42,8 +39,7 @@ struct InfoDialog {
     ~InfoDialog() { dialog.EndDialog(IDCANCEL); }
     std::string Text(int id) { return dialog.GetEdit(id).Text(); }
     // The colour in the middle of the upper left quarter of cell (r, c), clear of its text.
-    ui::Colour CellColour(int r, int c)
-    {
+    ui::Colour CellColour(int r, int c) {
         return ui::test::ClientPixel(dialog, 100 + 30 * c + 5, 130 + 30 * r + 5);
     }
 };
@@ -55,8 +51,7 @@ struct GeometryCase {
 
 class InfoGeometry : public testing::TestWithParam<GeometryCase> {};
 
-TEST_P(InfoGeometry, TheWindowFitsTheTable)
-{
+TEST_P(InfoGeometry, TheWindowFitsTheTable) {
     SetUpTournament(GetParam().n);
     InfoDialog info;
     EXPECT_EQ(info.dialog.WindowRect(), GetParam().window);
@@ -66,20 +61,20 @@ TEST_P(InfoGeometry, TheWindowFitsTheTable)
     EXPECT_EQ(info.CellColour(n - 1, n - 1), ui::Rgb(127, 127, 127)) << "last diagonal cell";
     EXPECT_EQ(info.Text(IDC_TI_GAMES), "0 из " + std::to_string(n * (n - 1) / 2));
     if (const char* dir = std::getenv("TAVLOREX_SCREENSHOTS"))
-        ui::test::GrabClient(info.dialog, std::string(dir) + "/tournament-info-"
-                                              + std::to_string(n) + ".png");
+        ui::test::GrabClient(info.dialog,
+                             std::string(dir) + "/tournament-info-" + std::to_string(n) + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, InfoGeometry,
-    testing::Values(GeometryCase{5, {200, 150, 605, 470}}, GeometryCase{9, {200, 150, 605, 590}},
-                    GeometryCase{10, {80, 20, 515, 490}}, GeometryCase{13, {80, 20, 605, 580}}),
-    [](const testing::TestParamInfo<GeometryCase>& info) {
-        return std::to_string(info.param.n) + "Participants";
-    });
+INSTANTIATE_TEST_SUITE_P(Counts, InfoGeometry,
+                         testing::Values(GeometryCase{5, {200, 150, 605, 470}},
+                                         GeometryCase{9, {200, 150, 605, 590}},
+                                         GeometryCase{10, {80, 20, 515, 490}},
+                                         GeometryCase{13, {80, 20, 605, 580}}),
+                         [](const testing::TestParamInfo<GeometryCase>& info) {
+                             return std::to_string(info.param.n) + "Participants";
+                         });
 
-TEST(InfoDialog, ANewTournamentShowsNothingDecided)
-{
+TEST(InfoDialog, ANewTournamentShowsNothingDecided) {
     SetUpTournament(5);
     InfoDialog info;
     EXPECT_EQ(info.dialog.Title(), "Информация о турнире \"Кубок\"");
@@ -92,11 +87,10 @@ TEST(InfoDialog, ANewTournamentShowsNothingDecided)
     EXPECT_EQ(info.CellColour(2, 2), ui::Rgb(127, 127, 127));
 }
 
-TEST(InfoDialog, PaintsResultsInTheirColoursAndGrid)
-{
+TEST(InfoDialog, PaintsResultsInTheirColoursAndGrid) {
     SetUpTournament(5);
-    Play(0, 1, Mate, Black); // 1 beats 2
-    Play(1, 2, Draw, White); // 2 and 3 draw
+    Play(0, 1, Mate, Black);  // 1 beats 2
+    Play(1, 2, Draw, White);  // 2 and 3 draw
     InfoDialog info;
     EXPECT_EQ(info.CellColour(0, 1), ui::Rgb(0, 0, 255)) << "a win is blue";
     EXPECT_EQ(info.CellColour(1, 0), ui::Rgb(0, 0, 0)) << "a loss is black";
@@ -115,8 +109,7 @@ TEST(InfoDialog, PaintsResultsInTheirColoursAndGrid)
     EXPECT_EQ(info.Text(IDC_TI_OUTSIDER), "Не определен");
 }
 
-TEST(InfoDialog, AFinishedTournamentSaysSo)
-{
+TEST(InfoDialog, AFinishedTournamentSaysSo) {
     SetUpTournament(3);
     Play(0, 1, Draw, White);
     Play(1, 2, Mate, Black);
@@ -129,8 +122,7 @@ TEST(InfoDialog, AFinishedTournamentSaysSo)
     EXPECT_EQ(info.Text(IDC_TI_OUTSIDER), "Игрок 1");
 }
 
-TEST(InfoDialog, TheButtonAndEscapeCloseIt)
-{
+TEST(InfoDialog, TheButtonAndEscapeCloseIt) {
     SetUpTournament(4);
     ui::test::ScriptedUser user;
     user.RunDialog(IDD_TOURNAMENT_INFO, [](ui::test::DialogDriver& d) { d.Click(IDC_TI_CLOSE); })
@@ -142,4 +134,4 @@ TEST(InfoDialog, TheButtonAndEscapeCloseIt)
     EXPECT_EQ(second.RunModal(), IDCANCEL);
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,7 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 // Keys with one filler byte per character and a negative length key.
-TournamentFileKeys KnownKeys()
-{
+TournamentFileKeys KnownKeys() {
     TournamentFileKeys keys;
     keys.K = {1, 2, 3, 4, 1, -2, 16, 5, 0x100, 7, -1, 9};
     return keys;
@@ -24,8 +23,7 @@ TournamentFileKeys KnownKeys()
 constexpr unsigned char Filler = 0xAA;
 
 // Three participants, the second game of distance 1 next, two results in.
-TournamentFileContent KnownContent()
-{
+TournamentFileContent KnownContent() {
     TournamentFileContent content;
     TournamentRecord& r = content.Record;
     r.ParticipantCount = 3;
@@ -34,7 +32,7 @@ TournamentFileContent KnownContent()
     r.GamesPlayed = 2;
     r.AutoloadSetting = 1;
     r.LastGameRecorded = 1;
-    content.Names = {"\xC0\xED", "B", "\xD6"}; // "Ан", "B", "Ц" in code page 1251
+    content.Names = {"\xC0\xED", "B", "\xD6"};  // "Ан", "B", "Ц" in code page 1251
     const int8_t results[9] = {0, 2, 1, 0, 0, 0, 1, 0, 0};
     std::memcpy(content.Results.data(), results, sizeof results);
     content.GameFileName = "position.chp";
@@ -42,29 +40,96 @@ TournamentFileContent KnownContent()
 }
 
 // The file of KnownContent under KnownKeys, written out by hand.
-Bytes KnownFile()
-{
+Bytes KnownFile() {
     Bytes file = {
         // K0 .. K11
-        0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x01, 0x00, 0xFE, 0xFF,
-        0x10, 0x00, 0x05, 0x00, 0x00, 0x01, 0x07, 0x00, 0xFF, 0xFF, 0x09, 0x00,
+        0x01,
+        0x00,
+        0x02,
+        0x00,
+        0x03,
+        0x00,
+        0x04,
+        0x00,
+        0x01,
+        0x00,
+        0xFE,
+        0xFF,
+        0x10,
+        0x00,
+        0x05,
+        0x00,
+        0x00,
+        0x01,
+        0x07,
+        0x00,
+        0xFF,
+        0xFF,
+        0x09,
+        0x00,
         // fields 11 down to 0, each plus its key
-        0x0A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x02, 0x01, 0x05, 0x00, 0x10, 0x00,
-        0xFE, 0xFF, 0x01, 0x00, 0x04, 0x00, 0x03, 0x00, 0x03, 0x00, 0x04, 0x00,
+        0x0A,
+        0x00,
+        0x00,
+        0x00,
+        0x07,
+        0x00,
+        0x02,
+        0x01,
+        0x05,
+        0x00,
+        0x10,
+        0x00,
+        0xFE,
+        0xFF,
+        0x01,
+        0x00,
+        0x04,
+        0x00,
+        0x03,
+        0x00,
+        0x03,
+        0x00,
+        0x04,
+        0x00,
         // names: length plus K5, then each character plus K6 and one filler byte
-        0x00, 0x00, 0x00, 0x00, 0xD0, Filler, 0xFD, Filler,
-        0xFF, 0xFF, 0xFF, 0xFF, 0x52, Filler,
-        0xFF, 0xFF, 0xFF, 0xFF, 0xE6, Filler,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0xD0,
+        Filler,
+        0xFD,
+        Filler,
+        0xFF,
+        0xFF,
+        0xFF,
+        0xFF,
+        0x52,
+        Filler,
+        0xFF,
+        0xFF,
+        0xFF,
+        0xFF,
+        0xE6,
+        Filler,
         // results plus K7
-        0x05, 0x07, 0x06, 0x05, 0x05, 0x05, 0x06, 0x05, 0x05,
+        0x05,
+        0x07,
+        0x06,
+        0x05,
+        0x05,
+        0x05,
+        0x06,
+        0x05,
+        0x05,
     };
     const std::string game = "position.chp";
     file.insert(file.end(), game.begin(), game.end());
     return file;
 }
 
-void ExpectSameContent(const TournamentFileContent& a, const TournamentFileContent& b)
-{
+void ExpectSameContent(const TournamentFileContent& a, const TournamentFileContent& b) {
     for (int f = 0; f < TournamentRecord::FieldCount; ++f)
         EXPECT_EQ(a.Record.Field(f), b.Record.Field(f)) << "field " << f;
     EXPECT_EQ(a.Names, b.Names);
@@ -72,21 +137,18 @@ void ExpectSameContent(const TournamentFileContent& a, const TournamentFileConte
     EXPECT_EQ(a.GameFileName, b.GameFileName);
 }
 
-TEST(TournamentFileFormat, WritesTheKnownFileByteForByte)
-{
+TEST(TournamentFileFormat, WritesTheKnownFileByteForByte) {
     EXPECT_EQ(EncodeTournamentFile(KnownContent(), KnownKeys(), [] { return Filler; }),
               KnownFile());
 }
 
-TEST(TournamentFileFormat, ReadsTheKnownFile)
-{
+TEST(TournamentFileFormat, ReadsTheKnownFile) {
     TournamentFileContent read;
     ASSERT_EQ(DecodeTournamentFile(KnownFile(), read), TournamentFileFault::None);
     ExpectSameContent(read, KnownContent());
 }
 
-TEST(TournamentFileFormat, TwoWritesDifferInBytesButNotInContent)
-{
+TEST(TournamentFileFormat, TwoWritesDifferInBytesButNotInContent) {
     TournamentFileContent content = KnownContent();
     content.Record.ParticipantCount = 13;
     content.Names.clear();
@@ -105,8 +167,7 @@ TEST(TournamentFileFormat, TwoWritesDifferInBytesButNotInContent)
     }
 }
 
-TEST(TournamentFileFormat, FreshKeysKeepTheFillerCountSmall)
-{
+TEST(TournamentFileFormat, FreshKeysKeepTheFillerCountSmall) {
     std::mt19937 random(7);
     bool sawFiller = false;
     for (int draw = 0; draw < 50; ++draw) {
@@ -118,8 +179,7 @@ TEST(TournamentFileFormat, FreshKeysKeepTheFillerCountSmall)
     EXPECT_TRUE(sawFiller);
 }
 
-TEST(TournamentFileFormat, TheGameNameStopsAtALineEndAndAtItsLimit)
-{
+TEST(TournamentFileFormat, TheGameNameStopsAtALineEndAndAtItsLimit) {
     Bytes head = KnownFile();
     head.resize(head.size() - std::string("position.chp").size());
     struct Case {
@@ -141,8 +201,7 @@ TEST(TournamentFileFormat, TheGameNameStopsAtALineEndAndAtItsLimit)
 }
 
 // Sets field no of the known file to value (under the known keys).
-void PatchField(Bytes& file, int no, int value)
-{
+void PatchField(Bytes& file, int no, int value) {
     const uint16_t word = static_cast<uint16_t>(value + KnownKeys().K[no]);
     file[46 - 2 * no] = static_cast<unsigned char>(word & 0xFF);
     file[47 - 2 * no] = static_cast<unsigned char>(word >> 8);
@@ -159,8 +218,7 @@ struct BadFile {
 
 class DamagedFile : public testing::TestWithParam<BadFile> {};
 
-TEST_P(DamagedFile, IsRefused)
-{
+TEST_P(DamagedFile, IsRefused) {
     Bytes file = KnownFile();
     GetParam().damage(file);
     TournamentFileContent read;
@@ -169,43 +227,54 @@ TEST_P(DamagedFile, IsRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFault, DamagedFile,
-    testing::Values(
-        BadFile{"Empty", [](Bytes& f) { f.clear(); }, TournamentFileFault::EndsEarly},
-        BadFile{"HalfAHeader", [](Bytes& f) { f.resize(30); }, TournamentFileFault::EndsEarly},
-        BadFile{"TwoParticipants", [](Bytes& f) { PatchField(f, 0, 2); },
-                TournamentFileFault::BadParticipantCount},
-        BadFile{"FourteenParticipants", [](Bytes& f) { PatchField(f, 0, 14); },
-                TournamentFileFault::BadParticipantCount},
-        BadFile{"NegativeCount", [](Bytes& f) { PatchField(f, 0, -3); },
-                TournamentFileFault::BadParticipantCount},
-        BadFile{"NegativeNameLength",
-                [](Bytes& f) { f[FirstName] = 0xFD; f[FirstName + 1] = 0xFF;
-                               f[FirstName + 2] = 0xFF; f[FirstName + 3] = 0xFF; },
-                TournamentFileFault::BadNameLength},
-        BadFile{"NameLongerThanTheFile",
-                [](Bytes& f) { f[FirstName] = 0xF0; f[FirstName + 1] = 0xFF;
-                               f[FirstName + 2] = 0xFF; f[FirstName + 3] = 0x7F; },
-                TournamentFileFault::EndsEarly},
-        BadFile{"NegativeFillerCount", [](Bytes& f) { f[8] = 0xFF; f[9] = 0xFF; },
-                TournamentFileFault::BadNameLength},
-        BadFile{"EndsInsideTheNames", [](Bytes& f) { f.resize(FirstName + 9); },
-                TournamentFileFault::EndsEarly},
-        BadFile{"EndsInsideTheResults", [](Bytes& f) { f.resize(Results + 8); },
-                TournamentFileFault::EndsEarly},
-        BadFile{"ResultThree", [](Bytes& f) { f[Results + 1] = 5 + 3; },
-                TournamentFileFault::BadResult},
-        BadFile{"ResultBelowZero", [](Bytes& f) { f[Results + 1] = 5 - 1; },
-                TournamentFileFault::BadResult},
-        BadFile{"WinAgainstOneself", [](Bytes& f) { f[Results + 4] = 5 + 2; },
-                TournamentFileFault::BadResult},
-        BadFile{"UnknownScheme", [](Bytes& f) { PatchField(f, 3, 1); },
-                TournamentFileFault::UnknownScheme},
-        BadFile{"NextGameOutsideTheSchedule", [](Bytes& f) { PatchField(f, 1, 2); },
-                TournamentFileFault::BadSchedule}),
+    testing::Values(BadFile{"Empty", [](Bytes& f) { f.clear(); }, TournamentFileFault::EndsEarly},
+                    BadFile{"HalfAHeader", [](Bytes& f) { f.resize(30); },
+                            TournamentFileFault::EndsEarly},
+                    BadFile{"TwoParticipants", [](Bytes& f) { PatchField(f, 0, 2); },
+                            TournamentFileFault::BadParticipantCount},
+                    BadFile{"FourteenParticipants", [](Bytes& f) { PatchField(f, 0, 14); },
+                            TournamentFileFault::BadParticipantCount},
+                    BadFile{"NegativeCount", [](Bytes& f) { PatchField(f, 0, -3); },
+                            TournamentFileFault::BadParticipantCount},
+                    BadFile{"NegativeNameLength",
+                            [](Bytes& f) {
+                                f[FirstName] = 0xFD;
+                                f[FirstName + 1] = 0xFF;
+                                f[FirstName + 2] = 0xFF;
+                                f[FirstName + 3] = 0xFF;
+                            },
+                            TournamentFileFault::BadNameLength},
+                    BadFile{"NameLongerThanTheFile",
+                            [](Bytes& f) {
+                                f[FirstName] = 0xF0;
+                                f[FirstName + 1] = 0xFF;
+                                f[FirstName + 2] = 0xFF;
+                                f[FirstName + 3] = 0x7F;
+                            },
+                            TournamentFileFault::EndsEarly},
+                    BadFile{"NegativeFillerCount",
+                            [](Bytes& f) {
+                                f[8] = 0xFF;
+                                f[9] = 0xFF;
+                            },
+                            TournamentFileFault::BadNameLength},
+                    BadFile{"EndsInsideTheNames", [](Bytes& f) { f.resize(FirstName + 9); },
+                            TournamentFileFault::EndsEarly},
+                    BadFile{"EndsInsideTheResults", [](Bytes& f) { f.resize(Results + 8); },
+                            TournamentFileFault::EndsEarly},
+                    BadFile{"ResultThree", [](Bytes& f) { f[Results + 1] = 5 + 3; },
+                            TournamentFileFault::BadResult},
+                    BadFile{"ResultBelowZero", [](Bytes& f) { f[Results + 1] = 5 - 1; },
+                            TournamentFileFault::BadResult},
+                    BadFile{"WinAgainstOneself", [](Bytes& f) { f[Results + 4] = 5 + 2; },
+                            TournamentFileFault::BadResult},
+                    BadFile{"UnknownScheme", [](Bytes& f) { PatchField(f, 3, 1); },
+                            TournamentFileFault::UnknownScheme},
+                    BadFile{"NextGameOutsideTheSchedule", [](Bytes& f) { PatchField(f, 1, 2); },
+                            TournamentFileFault::BadSchedule}),
     [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
-TEST(TournamentFileFormat, AFinishedTournamentMayPointPastItsSchedule)
-{
+TEST(TournamentFileFormat, AFinishedTournamentMayPointPastItsSchedule) {
     Bytes file = KnownFile();
     PatchField(file, 1, 2);
     PatchField(file, 8, 3);
@@ -214,4 +283,4 @@ TEST(TournamentFileFormat, AFinishedTournamentMayPointPastItsSchedule)
     EXPECT_EQ(DecodeTournamentFile(file, read), TournamentFileFault::None);
 }
 
-} // namespace
+}  // namespace

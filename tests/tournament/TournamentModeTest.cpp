@@ -25,38 +25,33 @@ constexpr int Mate = 3, Resign = 4, Draw = 5, White = 1, Black = 0;
 
 class TournamentMode : public TournamentWindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TournamentWindowTest::SetUp();
         // The postponed game is offered only where a test asks for it.
         Opt[AutoloadPostponedGame] = 0;
     }
 
     // Chooses the file in the open dialog of "&Загрузить турнир".
-    void Load(ScriptedUser& user, const std::string& path)
-    {
+    void Load(ScriptedUser& user, const std::string& path) {
         user.AnswerOpenFile(path);
         ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
     }
 
     // Ends the game on the board as the game's end does: the result, then a new game.
-    void EndGame(int check, int sideToMove)
-    {
+    void EndGame(int check, int sideToMove) {
         Check = check;
         BlackOrWhite = sideToMove;
         RecordTournamentResult();
         LeaveGame(NewGame);
     }
 
-    std::string PairCaption(const std::string& tournament, int white, int black) const
-    {
-        return "Турнир \"" + tournament + "\". Белые - Игрок " + std::to_string(white)
-               + ", черные - Игрок " + std::to_string(black);
+    std::string PairCaption(const std::string& tournament, int white, int black) const {
+        return "Турнир \"" + tournament + "\". Белые - Игрок " + std::to_string(white) +
+               ", черные - Игрок " + std::to_string(black);
     }
 };
 
-TEST_F(TournamentMode, LoadingStartsTheNextPairFromTheWorkingFolder)
-{
+TEST_F(TournamentMode, LoadingStartsTheNextPairFromTheWorkingFolder) {
     WriteTournament("Кубок", FreshTournament(4));
     ScriptedUser& user = *this->user;
     Load(user, "/nowhere/else/Кубок.cht");
@@ -71,12 +66,12 @@ TEST_F(TournamentMode, LoadingStartsTheNextPairFromTheWorkingFolder)
     EXPECT_EQ(Caption(), PairCaption("Кубок", 1, 2));
     for (int command : {ID_TOURNAMENT_TABLE, ID_POSTPONE_TOURNAMENT})
         EXPECT_TRUE(MenuEnabled(command)) << command;
-    for (int command : {ID_NEW_GAME, ID_LOAD_GAME, ID_PLAY_HUMAN, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT})
+    for (int command :
+         {ID_NEW_GAME, ID_LOAD_GAME, ID_PLAY_HUMAN, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT})
         EXPECT_FALSE(MenuEnabled(command)) << command;
 }
 
-TEST_F(TournamentMode, CancellingTheFileDialogStaysInOrdinaryGames)
-{
+TEST_F(TournamentMode, CancellingTheFileDialogStaysInOrdinaryGames) {
     ScriptedUser& user = *this->user;
     user.AnswerOpenFile(std::nullopt);
     ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
@@ -84,12 +79,11 @@ TEST_F(TournamentMode, CancellingTheFileDialogStaysInOrdinaryGames)
     EXPECT_EQ(Caption(), "Tavlorex - position");
 }
 
-TEST_F(TournamentMode, EveryResultMovesOnToTheNextPairUntilTheTableCloses)
-{
+TEST_F(TournamentMode, EveryResultMovesOnToTheNextPairUntilTheTableCloses) {
     WriteTournament("Кубок", FreshTournament(3));
     ScriptedUser& user = *this->user;
     Load(user, "Кубок.cht");
-    EndGame(Mate, Black); // 1 beats 2
+    EndGame(Mate, Black);  // 1 beats 2
     EXPECT_EQ(Caption(), PairCaption("Кубок", 2, 3));
     EndGame(Draw, White);
     EXPECT_EQ(Caption(), PairCaption("Кубок", 1, 3));
@@ -106,7 +100,7 @@ TEST_F(TournamentMode, EveryResultMovesOnToTheNextPairUntilTheTableCloses)
         EXPECT_EQ(d.dialog().GetControl(IDC_TI_LEADER).Text(), "Игрок 3");
         d.Click(IDC_TI_CLOSE);
     });
-    EndGame(Resign, White); // 1 resigns against 3
+    EndGame(Resign, White);  // 1 resigns against 3
     EXPECT_TRUE(user.AllStepsTaken());
     EXPECT_EQ(user.DialogsRun(), std::vector<int>{IDD_TOURNAMENT_INFO}) << "shown once";
     EXPECT_EQ(GameMode, 0);
@@ -119,8 +113,7 @@ TEST_F(TournamentMode, EveryResultMovesOnToTheNextPairUntilTheTableCloses)
     EXPECT_EQ(after.Results[0 * 3 + 2], ResultLoss);
 }
 
-TEST_F(TournamentMode, LoadingAFinishedTournamentShowsItsTableAndReturns)
-{
+TEST_F(TournamentMode, LoadingAFinishedTournamentShowsItsTableAndReturns) {
     TournamentFileContent finished = FreshTournament(3);
     finished.Record.ScheduleDistance = 2;
     finished.Record.GamesPlayed = 3;
@@ -138,8 +131,7 @@ TEST_F(TournamentMode, LoadingAFinishedTournamentShowsItsTableAndReturns)
     EXPECT_EQ(Caption(), "Tavlorex - position");
 }
 
-TEST_F(TournamentMode, PostponingAndLoadingAgainResumesTheSamePair)
-{
+TEST_F(TournamentMode, PostponingAndLoadingAgainResumesTheSamePair) {
     WriteTournament("Кубок", FreshTournament(4));
     ScriptedUser& user = *this->user;
     Load(user, "Кубок.cht");
@@ -162,8 +154,7 @@ TEST_F(TournamentMode, PostponingAndLoadingAgainResumesTheSamePair)
     EXPECT_TRUE(user.AllStepsTaken());
 }
 
-TEST_F(TournamentMode, PostponingAnUnsavedGameOffersToSaveItAndResetsWhateverTheAnswer)
-{
+TEST_F(TournamentMode, PostponingAnUnsavedGameOffersToSaveItAndResetsWhateverTheAnswer) {
     WriteTournament("Кубок", FreshTournament(3));
     user->AnswerOpenFile("Кубок.cht");
     ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
@@ -177,8 +168,7 @@ TEST_F(TournamentMode, PostponingAnUnsavedGameOffersToSaveItAndResetsWhateverThe
     EXPECT_EQ(ReadBack("Кубок").Record.LastGameRecorded, 0);
 }
 
-TEST_F(TournamentMode, TheTableCommandShowsTheTournament)
-{
+TEST_F(TournamentMode, TheTableCommandShowsTheTournament) {
     WriteTournament("Кубок", FreshTournament(5));
     ScriptedUser& user = *this->user;
     Load(user, "Кубок.cht");
@@ -201,11 +191,9 @@ struct Damage {
 };
 
 // The file of a fresh tournament of three under keys of zero: every value stands as it is.
-std::vector<unsigned char> PlainFile()
-{
-    return EncodeTournamentFile(FreshTournament(3), TournamentFileKeys{}, [] {
-        return static_cast<unsigned char>(0);
-    });
+std::vector<unsigned char> PlainFile() {
+    return EncodeTournamentFile(FreshTournament(3), TournamentFileKeys{},
+                                [] { return static_cast<unsigned char>(0); });
 }
 
 // Offsets in PlainFile: the count at 46, the first name length at 48, results after three
@@ -214,8 +202,7 @@ constexpr size_t Results = 48 + 3 * (4 + 7);
 
 class DamagedTournament : public TournamentMode, public testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedTournament, IsRefusedAndTheLastTournamentStaysAsItWas)
-{
+TEST_P(DamagedTournament, IsRefusedAndTheLastTournamentStaysAsItWas) {
     // A tournament played and postponed: its data stays in memory.
     WriteTournament("Старый", FreshTournament(5));
     ScriptedUser& user = *this->user;
@@ -259,4 +246,4 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"EndsInTheResults", [](std::vector<unsigned char>& f) { f.resize(Results + 4); }}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
-} // namespace
+}  // namespace

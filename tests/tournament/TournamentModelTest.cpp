@@ -14,8 +14,7 @@ namespace {
 
 using Pair = std::pair<int, int>;
 
-void StartTournament(int n)
-{
+void StartTournament(int n) {
     Tournament = TournamentRecord{};
     Tournament.ParticipantCount = static_cast<int16_t>(n);
     ClearResults();
@@ -23,8 +22,7 @@ void StartTournament(int n)
 }
 
 // Every pairing of the schedule, in playing order, in display numbers.
-std::vector<Pair> PlayedPairs(int n)
-{
+std::vector<Pair> PlayedPairs(int n) {
     StartTournament(n);
     std::vector<Pair> pairs;
     for (int game = 0; game < TournamentGameCount(n); ++game) {
@@ -34,16 +32,14 @@ std::vector<Pair> PlayedPairs(int n)
     return pairs;
 }
 
-TEST(TournamentSchedule, SmallTournamentsPlayTheirGamesInOrder)
-{
+TEST(TournamentSchedule, SmallTournamentsPlayTheirGamesInOrder) {
     const std::vector<Pair> three{{1, 2}, {2, 3}, {1, 3}};
     const std::vector<Pair> four{{1, 2}, {2, 3}, {3, 4}, {1, 3}, {2, 4}, {1, 4}};
     EXPECT_EQ(PlayedPairs(3), three);
     EXPECT_EQ(PlayedPairs(4), four);
 }
 
-TEST(TournamentSchedule, ThirteenPlayEveryPairOnceByGrowingDistance)
-{
+TEST(TournamentSchedule, ThirteenPlayEveryPairOnceByGrowingDistance) {
     const std::vector<Pair> pairs = PlayedPairs(13);
     ASSERT_EQ(pairs.size(), 78u);
     EXPECT_EQ(pairs.front(), Pair(1, 2));
@@ -61,8 +57,7 @@ TEST(TournamentSchedule, ThirteenPlayEveryPairOnceByGrowingDistance)
     EXPECT_EQ(distinct.size(), 78u);
 }
 
-TEST(TournamentSchedule, PastTheLastGameThePairStays)
-{
+TEST(TournamentSchedule, PastTheLastGameThePairStays) {
     PlayedPairs(4);
     const TournamentRecord before = Tournament;
     NextPairing();
@@ -72,8 +67,7 @@ TEST(TournamentSchedule, PastTheLastGameThePairStays)
     EXPECT_FALSE(ScheduleHasGame(4, Tournament.ScheduleDistance, Tournament.ScheduleIndex));
 }
 
-TEST(TournamentSchedule, AnotherSchemeNeitherPairsNorFinishes)
-{
+TEST(TournamentSchedule, AnotherSchemeNeitherPairsNorFinishes) {
     StartTournament(3);
     Tournament.Scheme = 1;
     Tournament.GamesPlayed = 3;
@@ -83,8 +77,7 @@ TEST(TournamentSchedule, AnotherSchemeNeitherPairsNorFinishes)
     EXPECT_EQ(Tournament.TournamentFinished, 0);
 }
 
-TEST(TournamentSchedule, FinishedExactlyWhenEveryGameIsPlayed)
-{
+TEST(TournamentSchedule, FinishedExactlyWhenEveryGameIsPlayed) {
     StartTournament(3);
     for (int played : {0, 2, 3}) {
         Tournament.GamesPlayed = static_cast<int16_t>(played);
@@ -103,8 +96,7 @@ struct EndingCase {
 
 class GameEnding : public testing::TestWithParam<EndingCase> {};
 
-TEST_P(GameEnding, FillsBothCellsOfThePair)
-{
+TEST_P(GameEnding, FillsBothCellsOfThePair) {
     const EndingCase& e = GetParam();
     StartTournament(5);
     CurrentWhite = 1;
@@ -114,8 +106,7 @@ TEST_P(GameEnding, FillsBothCellsOfThePair)
     EXPECT_EQ(ResultsTable[5 * 3 + 1], e.blackAgainstWhite);
     int others = 0;
     for (int cell = 0; cell < ResultsCells; ++cell)
-        if (cell != 5 * 1 + 3 && cell != 5 * 3 + 1)
-            others += ResultsTable[cell];
+        if (cell != 5 * 1 + 3 && cell != 5 * 3 + 1) others += ResultsTable[cell];
     EXPECT_EQ(others, 0) << "no other cell changes";
 }
 
@@ -130,4 +121,4 @@ INSTANTIATE_TEST_SUITE_P(
                     EndingCase{"DrawAgreed", 5, 1, ResultDraw, ResultDraw}),
     [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
-} // namespace
+}  // namespace

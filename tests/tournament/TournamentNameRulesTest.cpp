@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(TournamentNameRules, RefusesNamesThatLeaveTheWorkingFolder)
-{
+TEST(TournamentNameRules, RefusesNamesThatLeaveTheWorkingFolder) {
     const struct {
         std::string name;
         bool plain;
@@ -27,24 +26,19 @@ TEST(TournamentNameRules, RefusesNamesThatLeaveTheWorkingFolder)
         {std::string("a\0b", 3), false},
         {"a\x7F", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsPlainTournamentName(c.name), c.plain) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(IsPlainTournamentName(c.name), c.plain) << c.name;
 }
 
-TEST(TournamentNameRules, TakesOnlyTheFileNameOfAChosenPath)
-{
+TEST(TournamentNameRules, TakesOnlyTheFileNameOfAChosenPath) {
     const struct {
         std::string path;
         std::string name;
     } cases[] = {
-        {"/home/user/Кубок.cht", "Кубок"},
-        {"Кубок.cht", "Кубок"},
-        {"../../etc/Кубок.cht", "Кубок"},
-        {"C:\\Игры\\Финал.1.cht", "Финал.1"},
+        {"/home/user/Кубок.cht", "Кубок"},         {"Кубок.cht", "Кубок"},
+        {"../../etc/Кубок.cht", "Кубок"},          {"C:\\Игры\\Финал.1.cht", "Финал.1"},
         {"/tmp/без расширения", "без расширения"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TournamentNameOfFile(c.path), c.name) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(TournamentNameOfFile(c.path), c.name) << c.path;
 }
 
-} // namespace
+}  // namespace

@@ -26,14 +26,14 @@ struct AutoloadCase {
     const char* name;
     int autoload;
     int ask;
-    ui::Answer answer;   // to the question, when it is asked
+    ui::Answer answer;  // to the question, when it is asked
     int halfMovesAfterLoading;
 };
 
-class PostponedGame : public TournamentWindowTest, public testing::WithParamInterface<AutoloadCase> {};
+class PostponedGame : public TournamentWindowTest,
+                      public testing::WithParamInterface<AutoloadCase> {};
 
-TEST_P(PostponedGame, ComesBackAsTheSettingsSay)
-{
+TEST_P(PostponedGame, ComesBackAsTheSettingsSay) {
     const AutoloadCase& c = GetParam();
     ScriptedUser& user = *this->user;
     WriteTournament("Кубок", FreshTournament(3));
@@ -44,13 +44,13 @@ TEST_P(PostponedGame, ComesBackAsTheSettingsSay)
     user.AnswerSaveFile("партия.chp");
     ui::test::SendCommand(*dlg, ID_SAVE_GAME);
     ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
-    ASSERT_EQ(cp1251::ToUtf8(ReadBack("Кубок").GameFileName), "партия.chp") << "kept in code page 1251";
+    ASSERT_EQ(cp1251::ToUtf8(ReadBack("Кубок").GameFileName), "партия.chp")
+        << "kept in code page 1251";
 
     Opt[AutoloadPostponedGame] = c.autoload;
     Opt[AskAutoloadPostponedGame] = c.ask;
     user.AnswerOpenFile("Кубок.cht");
-    if (c.autoload && c.ask)
-        user.AnswerMessage(c.answer, LoadSavedGame);
+    if (c.autoload && c.ask) user.AnswerMessage(c.answer, LoadSavedGame);
     ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
     EXPECT_TRUE(user.AllStepsTaken());
     EXPECT_EQ(How_Many_Steps, c.halfMovesAfterLoading);
@@ -59,16 +59,16 @@ TEST_P(PostponedGame, ComesBackAsTheSettingsSay)
     EXPECT_EQ(Caption(), "Турнир \"Кубок\". Белые - Игрок 1, черные - Игрок 2");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, PostponedGame,
-    testing::Values(AutoloadCase{"AskedAndTaken", 1, 1, ui::AnswerYes, 1},
-                    AutoloadCase{"AskedAndDeclined", 1, 1, ui::AnswerNo, 0},
-                    AutoloadCase{"TakenWithoutAsking", 1, 0, ui::AnswerYes, 1},
-                    AutoloadCase{"NotOffered", 0, 1, ui::AnswerYes, 0}),
-    [](const testing::TestParamInfo<AutoloadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Settings, PostponedGame,
+                         testing::Values(AutoloadCase{"AskedAndTaken", 1, 1, ui::AnswerYes, 1},
+                                         AutoloadCase{"AskedAndDeclined", 1, 1, ui::AnswerNo, 0},
+                                         AutoloadCase{"TakenWithoutAsking", 1, 0, ui::AnswerYes, 1},
+                                         AutoloadCase{"NotOffered", 0, 1, ui::AnswerYes, 0}),
+                         [](const testing::TestParamInfo<AutoloadCase>& info) {
+                             return info.param.name;
+                         });
 
-TEST_F(TournamentWindowTest, AFreshTournamentOffersTheGameOfItsResetAndSaysWhenItIsMissing)
-{
+TEST_F(TournamentWindowTest, AFreshTournamentOffersTheGameOfItsResetAndSaysWhenItIsMissing) {
     ScriptedUser& user = *this->user;
     WriteTournament("Кубок", FreshTournament(3));
     user.AnswerOpenFile("Кубок.cht")
@@ -80,12 +80,10 @@ TEST_F(TournamentWindowTest, AFreshTournamentOffersTheGameOfItsResetAndSaysWhenI
     EXPECT_EQ(How_Many_Steps, 0);
 }
 
-
 class WholeTournament : public TournamentWindowTest {
 protected:
     // The quickest mate: Black mates on its second move.
-    void FoolsMate()
-    {
+    void FoolsMate() {
         Move("f2", "f3");
         Move("e7", "e5");
         Move("g2", "g4");
@@ -93,8 +91,7 @@ protected:
     }
 
     // The summary of a finished game names the pair and the ending; its button closes it.
-    void ExpectSummary(const std::string& players, const std::string& event)
-    {
+    void ExpectSummary(const std::string& players, const std::string& event) {
         user->RunDialog(IDD_GAME_RESULT, [players, event](DialogDriver& d) {
             EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_PLAYERS).Text(), players);
             EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_EVENT).Text(), event);
@@ -103,21 +100,21 @@ protected:
     }
 };
 
-TEST_F(WholeTournament, ThreePlayersFromTheDialogToTheTable)
-{
+TEST_F(WholeTournament, ThreePlayersFromTheDialogToTheTable) {
     ScriptedUser& user = *this->user;
-    user.RunDialog(IDD_NEW_TOURNAMENT, [](DialogDriver& d) {
-            d.SetText(IDC_NT_COUNT, "3");
-            ui::TreeView tree = d.dialog().GetTreeView(IDC_NT_TREE);
-            const ui::TreeItem root = tree.GetChildItem(ui::NoTreeItem, 0);
-            d.SelectTreeItem(IDC_NT_TREE, root);
-            d.SetText(IDC_NT_NAME_EDIT, "Блиц");
-            d.Click(IDC_NT_RENAME);
-            d.SelectTreeItem(IDC_NT_TREE, tree.GetChildItem(root, 2));
-            d.SetText(IDC_NT_NAME_EDIT, "Таль");
-            d.Click(IDC_NT_RENAME);
-            d.Click(IDC_NT_FINISH);
-        })
+    user.RunDialog(IDD_NEW_TOURNAMENT,
+                   [](DialogDriver& d) {
+                       d.SetText(IDC_NT_COUNT, "3");
+                       ui::TreeView tree = d.dialog().GetTreeView(IDC_NT_TREE);
+                       const ui::TreeItem root = tree.GetChildItem(ui::NoTreeItem, 0);
+                       d.SelectTreeItem(IDC_NT_TREE, root);
+                       d.SetText(IDC_NT_NAME_EDIT, "Блиц");
+                       d.Click(IDC_NT_RENAME);
+                       d.SelectTreeItem(IDC_NT_TREE, tree.GetChildItem(root, 2));
+                       d.SetText(IDC_NT_NAME_EDIT, "Таль");
+                       d.Click(IDC_NT_RENAME);
+                       d.Click(IDC_NT_FINISH);
+                   })
         .AnswerMessage(ui::AnswerOk, "Удалить последних игроков?")
         .AnswerMessage(ui::AnswerOk, "Начать новый турнир сейчас?")
         .AnswerMessage(ui::AnswerNo, LoadSavedGame);
@@ -138,7 +135,8 @@ TEST_F(WholeTournament, ThreePlayersFromTheDialogToTheTable)
     EXPECT_EQ(Caption(), "Турнир \"Блиц\". Белые - Участник 1, черные - Таль");
 
     user.AnswerMessage(ui::AnswerOk, "Вы действительно хотите сдаться?");
-    ExpectSummary("Белые - Участник 1 , черные - Таль", "Белыми произведена сдача партии на 1 ходу.");
+    ExpectSummary("Белые - Участник 1 , черные - Таль",
+                  "Белыми произведена сдача партии на 1 ходу.");
     user.RunDialog(IDD_TOURNAMENT_INFO, [](DialogDriver& d) {
         EXPECT_EQ(d.dialog().Title(), "Информация о турнире \"Блиц\"");
         EXPECT_EQ(d.dialog().GetControl(IDC_TI_STATUS).Text(), "Закончен");
@@ -159,4 +157,4 @@ TEST_F(WholeTournament, ThreePlayersFromTheDialogToTheTable)
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), file.Results.begin()));
 }
 
-} // namespace
+}  // namespace

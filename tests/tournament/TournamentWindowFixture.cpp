@@ -6,8 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-void TournamentWindowTest::SetUp()
-{
+void TournamentWindowTest::SetUp() {
     MainWindowTest::SetUp();
     Tournament = TournamentRecord{};
     TournamentName.clear();
@@ -15,14 +14,12 @@ void TournamentWindowTest::SetUp()
 }
 
 void TournamentWindowTest::WriteTournament(const std::string& name,
-                                           const TournamentFileContent& content)
-{
+                                           const TournamentFileContent& content) {
     const std::vector<unsigned char> bytes = MaskTournamentFile(content);
     WriteFile(name + ".cht", std::string(bytes.begin(), bytes.end()));
 }
 
-void TournamentWindowTest::Move(const char* from, const char* to)
-{
+void TournamentWindowTest::Move(const char* from, const char* to) {
     for (const char* square : {from, to}) {
         const int column = square[0] - 'a';
         const int row = '8' - square[1];
@@ -30,22 +27,19 @@ void TournamentWindowTest::Move(const char* from, const char* to)
     }
 }
 
-std::vector<unsigned char> TournamentWindowTest::FileBytes(const std::string& fileName) const
-{
+std::vector<unsigned char> TournamentWindowTest::FileBytes(const std::string& fileName) const {
     std::ifstream in(fileName, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TournamentFileContent TournamentWindowTest::ReadBack(const std::string& name) const
-{
+TournamentFileContent TournamentWindowTest::ReadBack(const std::string& name) const {
     TournamentFileContent content;
     EXPECT_EQ(DecodeTournamentFile(FileBytes(name + ".cht"), content), TournamentFileFault::None)
         << name;
     return content;
 }
 
-TournamentFileContent FreshTournament(int n)
-{
+TournamentFileContent FreshTournament(int n) {
     TournamentFileContent content;
     content.Record.ParticipantCount = static_cast<int16_t>(n);
     content.Record.AutoloadSetting = 1;

@@ -14,7 +14,8 @@ inline std::string StoredText(const std::string& utf8, bool terminated = true) {
     const std::string characters = cp1251::FromUtf8(utf8);
     std::string stored;
     for (std::size_t k = 0; k < characters.size(); ++k)
-        stored += static_cast<char>(EncodeTutorialChar(static_cast<unsigned char>(characters[k]), int(k)));
+        stored += static_cast<char>(
+            EncodeTutorialChar(static_cast<unsigned char>(characters[k]), int(k)));
     if (terminated) stored += static_cast<char>(TutorialTerminator);
     return stored;
 }

@@ -20,7 +20,9 @@
 
 namespace {
 
-std::string Where(const CourseDiagram& diagram) { return diagram.file + ":" + std::to_string(diagram.line); }
+std::string Where(const CourseDiagram& diagram) {
+    return diagram.file + ":" + std::to_string(diagram.line);
+}
 
 class ShippedCourse : public testing::Test {
 protected:
@@ -77,13 +79,15 @@ void ReplayGame(const CourseDiagram& diagram) {
         ClearOurArray();
         ASSERT_EQ(StepCorrect(move.from, move.to), 1) << where << ": not a legal move";
 
-        const bool enPassant = move.kind == 1 && move.from % 8 != move.to % 8 && Chess_Board[move.to] == 0;
+        const bool enPassant =
+            move.kind == 1 && move.from % 8 != move.to % 8 && Chess_Board[move.to] == 0;
         for (int square : {move.from, move.to}) {
             const int homes[4] = {63, 56, 7, 0};
             for (int k = 0; k < 4; ++k)
                 if (square == homes[k] && Rook_Flag[k] == -1) Rook_Flag[k] = static_cast<int>(n);
         }
-        if (move.kind == 6 && King_Flag[side ? 0 : 1] == -1) King_Flag[side ? 0 : 1] = static_cast<int>(n);
+        if (move.kind == 6 && King_Flag[side ? 0 : 1] == -1)
+            King_Flag[side ? 0 : 1] = static_cast<int>(n);
         CommonRemove(move.from, move.to);
         if (move.castles) {
             const bool isShort = move.to % 8 == 6;
@@ -91,8 +95,10 @@ void ReplayGame(const CourseDiagram& diagram) {
         }
         if (enPassant) PutPiece(move.to + (side ? 8 : -8), 0);
         if (move.promotion) PutPiece(move.to, 2 * move.promotion - side);
-        if (side) TakingInPass(1, 6, 4, 2, move.to, move.from, 1);
-        else TakingInPass(2, 1, 3, 1, move.to, move.from, -1);
+        if (side)
+            TakingInPass(1, 6, 4, 2, move.to, move.from, 1);
+        else
+            TakingInPass(2, 1, 3, 1, move.to, move.from, -1);
 
         const bool check = HaveYouCheck(1 - side) == 1;
         const bool noMove = HaveYouStale() == 2;
@@ -104,8 +110,10 @@ void ReplayGame(const CourseDiagram& diagram) {
 }
 
 void SetUpDiagram(const CourseDiagram& diagram) {
-    if (diagram.fromGame) ReplayGame(diagram);
-    else SetUpPieces(diagram);
+    if (diagram.fromGame)
+        ReplayGame(diagram);
+    else
+        SetUpPieces(diagram);
 }
 
 TEST_F(ShippedCourse, GamesAreLegalAndLeadToTheDiagramPosition) {
@@ -116,7 +124,8 @@ TEST_F(ShippedCourse, GamesAreLegalAndLeadToTheDiagramPosition) {
             if (HasFatalFailure()) return;
             std::vector<int> board(64, 0);
             for (const CoursePiece& piece : diagram.pieces) board[piece.square] = piece.code;
-            EXPECT_TRUE(std::equal(board.begin(), board.end(), std::begin(Chess_Board))) << Where(diagram);
+            EXPECT_TRUE(std::equal(board.begin(), board.end(), std::begin(Chess_Board)))
+                << Where(diagram);
         }
 }
 
@@ -148,15 +157,22 @@ TEST_F(ShippedCourse, StatedOutcomesHoldAndTheSideNotToMoveIsNeverInCheck) {
             SetUpDiagram(diagram);
             if (HasFatalFailure()) return;
             const int side = diagram.sideToMove;
-            EXPECT_EQ(HaveYouCheck(1 - side), 0) << Where(diagram) << ": the side not to move is in check";
-            BlackOrWhite = 1 - side;   // HaveYouStale asks about the side after BlackOrWhite
+            EXPECT_EQ(HaveYouCheck(1 - side), 0)
+                << Where(diagram) << ": the side not to move is in check";
+            BlackOrWhite = 1 - side;  // HaveYouStale asks about the side after BlackOrWhite
             const bool check = HaveYouCheck(side) == 1;
             const bool noMove = HaveYouStale() == 2;
             switch (diagram.outcome) {
             case DiagramOutcome::None: break;
-            case DiagramOutcome::Check: EXPECT_TRUE(check && !noMove) << Where(diagram) << ": not check"; break;
-            case DiagramOutcome::Mate: EXPECT_TRUE(check && noMove) << Where(diagram) << ": not mate"; break;
-            case DiagramOutcome::Stalemate: EXPECT_TRUE(!check && noMove) << Where(diagram) << ": not stalemate"; break;
+            case DiagramOutcome::Check:
+                EXPECT_TRUE(check && !noMove) << Where(diagram) << ": not check";
+                break;
+            case DiagramOutcome::Mate:
+                EXPECT_TRUE(check && noMove) << Where(diagram) << ": not mate";
+                break;
+            case DiagramOutcome::Stalemate:
+                EXPECT_TRUE(!check && noMove) << Where(diagram) << ": not stalemate";
+                break;
             }
         }
 }
@@ -168,16 +184,19 @@ TEST_F(ShippedCourse, TextsReadWellInTheTutorialsLines) {
         TutorialLineBreaker breaker;
         for (char c : text.characters) breaker.Add(static_cast<unsigned char>(c));
         for (const std::string& line : breaker.Finish()) {
-            const std::string trimmed = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+            const std::string trimmed =
+                line.substr(std::min(line.size(), line.find_first_not_of(' ')));
             const std::size_t characters = cp1251::FromUtf8(line).size();
             EXPECT_LE(characters, 38u) << where << ": |" << line << "|";
-            EXPECT_FALSE(trimmed.rfind("- ", 0) == 0 || trimmed.rfind(".", 0) == 0) << where << ": |" << line << "|";
+            EXPECT_FALSE(trimmed.rfind("- ", 0) == 0 || trimmed.rfind(".", 0) == 0)
+                << where << ": |" << line << "|";
             EXPECT_FALSE(!line.empty() && line.back() == '(') << where << ": |" << line << "|";
         }
     };
     for (const CourseLesson& lesson : course_.lessons) {
         check(lesson.text, lesson.file + ":" + std::to_string(lesson.line));
-        for (const CourseDiagram& diagram : lesson.diagrams) check(diagram.commentary, Where(diagram));
+        for (const CourseDiagram& diagram : lesson.diagrams)
+            check(diagram.commentary, Where(diagram));
     }
 }
 

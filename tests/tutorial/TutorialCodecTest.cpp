@@ -11,22 +11,25 @@
 namespace {
 
 TEST(TutorialCodec, DecodingFollowsTheKeyAndTheCodePageShift) {
-    struct Case { int shift; unsigned char expected; };
+    struct Case {
+        int shift;
+        unsigned char expected;
+    };
     const std::vector<Case> cases = {
-        {64, 192},     // code page 866 "А" becomes 1251 "А"
-        {111, 239},    // 866 "п" becomes 1251 "п"
-        {160, 240},    // 866 "р" becomes 1251 "р"
-        {175, 255},    // 866 "я" becomes 1251 "я"
-        {0, 64},       // "@", taken unchanged
-        {224, 32},     // blank
-        {63, 127},
-        {112, 176},    // 866 box drawing, taken unchanged as "°"
-        {176, 240},    // 866 code 240 is "Ё" there, but is taken unchanged: 1251 "р"
+        {64, 192},               // code page 866 "А" becomes 1251 "А"
+        {111, 239},              // 866 "п" becomes 1251 "п"
+        {160, 240},              // 866 "р" becomes 1251 "р"
+        {175, 255},              // 866 "я" becomes 1251 "я"
+        {0, 64},                 // "@", taken unchanged
+        {224, 32},               // blank
+        {63, 127},  {112, 176},  // 866 box drawing, taken unchanged as "°"
+        {176, 240},              // 866 code 240 is "Ё" there, but is taken unchanged: 1251 "р"
     };
     for (int k : {0, 7, 21, 22, 45}) {
         for (const Case& c : cases) {
             const auto stored = static_cast<unsigned char>(c.shift + TutorialKey[k % 22]);
-            EXPECT_EQ(DecodeTutorialByte(stored, k), c.expected) << "shift " << c.shift << " k " << k;
+            EXPECT_EQ(DecodeTutorialByte(stored, k), c.expected)
+                << "shift " << c.shift << " k " << k;
         }
     }
 }
@@ -45,7 +48,7 @@ TEST(TutorialCodec, EveryCarriedCharacterComesBackAtEveryPosition) {
 TEST(TutorialCodec, NoStoredByteDecodesToACharacterThatIsNotCarried) {
     int carried = 0;
     for (int c = 0; c < 256; ++c) carried += TutorialCarries(static_cast<unsigned char>(c));
-    EXPECT_EQ(carried, 256 - 48);   // all but 128..175
+    EXPECT_EQ(carried, 256 - 48);  // all but 128..175
     for (int k = 0; k < 22; ++k)
         for (int stored = 0; stored < 256; ++stored)
             EXPECT_TRUE(TutorialCarries(DecodeTutorialByte(static_cast<unsigned char>(stored), k)))
@@ -62,7 +65,8 @@ TEST(TutorialCodec, ReaderReturnsEveryCarriedCharacterAsUtf8) {
             if (TutorialCarries(static_cast<unsigned char>(c))) characters += static_cast<char>(c);
         std::string kept, stored;
         for (char c : characters) {
-            const unsigned char byte = EncodeTutorialChar(static_cast<unsigned char>(c), int(stored.size()));
+            const unsigned char byte =
+                EncodeTutorialChar(static_cast<unsigned char>(c), int(stored.size()));
             if (byte == TutorialTerminator) continue;
             kept += c;
             stored += static_cast<char>(byte);
@@ -79,7 +83,7 @@ TEST(TutorialCodec, ReaderReturnsEveryCarriedCharacterAsUtf8) {
 TEST(TutorialCodec, KeyAvoidsTerminatorForCyrillicLettersDigitsAndFileLetters) {
     std::string everyday = "abcdefgh0123456789 .,:;-+!?\"()";
     for (int c = 192; c < 256; ++c) everyday += static_cast<char>(c);
-    everyday += static_cast<char>(184);   // "ё"
+    everyday += static_cast<char>(184);  // "ё"
     for (int k = 0; k < 22; ++k)
         for (char c : everyday)
             EXPECT_NE(EncodeTutorialChar(static_cast<unsigned char>(c), k), TutorialTerminator)

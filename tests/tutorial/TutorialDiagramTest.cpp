@@ -29,7 +29,7 @@ TEST(TutorialDiagram, ReadsCommentaryHighlightsAndPieces) {
     EXPECT_EQ(diagram.pieces[0].square, 60);
     EXPECT_EQ(diagram.pieces[0].code, 11);
     EXPECT_EQ(diagram.pieces[2].square, 35);
-    EXPECT_EQ(diagram.pieces[2].code, 0);   // an empty square is a valid code
+    EXPECT_EQ(diagram.pieces[2].code, 0);  // an empty square is a valid code
 }
 
 TEST(TutorialDiagram, WithoutCommentaryAndHighlightsReadsOnlyPieces) {
@@ -54,7 +54,11 @@ TEST(TutorialDiagram, LimitsOfTheRecordAreAccepted) {
 }
 
 TEST(TutorialDiagram, DamagedRecordsAreRefusedWithTheReason) {
-    struct Case { std::string name; std::string record; std::string fault; };
+    struct Case {
+        std::string name;
+        std::string record;
+        std::string fault;
+    };
     std::string thirty = Bytes({0, 30});
     for (int i = 0; i < 30; ++i) thirty += static_cast<char>(i);
     thirty += Bytes({0});

@@ -35,14 +35,16 @@ std::string Bytes(std::initializer_list<int> values) {
 
 struct FaultCase {
     const char* name;
-    std::function<void(CourseFiles&)> damage;   // always to lesson 2
+    std::function<void(CourseFiles&)> damage;  // always to lesson 2
     std::string file, detail;
 };
 
 const std::vector<FaultCase>& PageFaults() {
     static const std::vector<FaultCase> cases = {
         {"lesson text beyond the end",
-         [](CourseFiles& f) { PutInt32(f.lessonIndex, kLesson2Offset, static_cast<std::int32_t>(f.texts.size())); },
+         [](CourseFiles& f) {
+             PutInt32(f.lessonIndex, kLesson2Offset, static_cast<std::int32_t>(f.texts.size()));
+         },
          "learinht.chs", "текст урока 2 указан за концом файла learexmt.chs"},
         {"lesson text without terminator",
          [](CourseFiles& f) {
@@ -50,10 +52,13 @@ const std::vector<FaultCase>& PageFaults() {
              f.texts += StoredText("Текст обрывается", false);
          },
          "learexmt.chs", "текст урока 2 не завершен"},
-        {"diagram index too short", [](CourseFiles& f) { f.diagramIndex.resize(2 * 6); }, "learinlt.chs",
-         "в оглавлении меньше диаграмм, чем в курсе"},
+        {"diagram index too short", [](CourseFiles& f) { f.diagramIndex.resize(2 * 6); },
+         "learinlt.chs", "в оглавлении меньше диаграмм, чем в курсе"},
         {"diagram beyond the end",
-         [](CourseFiles& f) { PutInt32(f.diagramIndex, kDiagram3Offset, static_cast<std::int32_t>(f.texts.size() + 9)); },
+         [](CourseFiles& f) {
+             PutInt32(f.diagramIndex, kDiagram3Offset,
+                      static_cast<std::int32_t>(f.texts.size() + 9));
+         },
          "learinlt.chs", "запись диаграммы 1 урока 2 указана за концом файла learexmt.chs"},
         {"30 highlighted squares",
          [](CourseFiles& f) {
@@ -62,17 +67,29 @@ const std::vector<FaultCase>& PageFaults() {
              AppendDiagram(f, record + Bytes({0}));
          },
          "learexmt.chs", "выделенных полей больше 29 (диаграммы 1 урока 2)"},
-        {"highlighted square 64", [](CourseFiles& f) { AppendDiagram(f, Bytes({0, 1, 64, 0})); }, "learexmt.chs",
-         "номер выделенного поля больше 63 (диаграммы 1 урока 2)"},
-        {"piece on square 64", [](CourseFiles& f) { AppendDiagram(f, Bytes({0, 0, 1, 64, 1})); }, "learexmt.chs",
-         "номер поля фигуры больше 63 (диаграммы 1 урока 2)"},
-        {"piece code 13", [](CourseFiles& f) { AppendDiagram(f, Bytes({0, 0, 1, 10, 13})); }, "learexmt.chs",
-         "код фигуры вне пределов от 0 до 12 (диаграммы 1 урока 2)"},
+        {"highlighted square 64",
+         [](CourseFiles& f) {
+             AppendDiagram(f, Bytes({0, 1, 64, 0}));
+         },
+         "learexmt.chs", "номер выделенного поля больше 63 (диаграммы 1 урока 2)"},
+        {"piece on square 64",
+         [](CourseFiles& f) {
+             AppendDiagram(f, Bytes({0, 0, 1, 64, 1}));
+         },
+         "learexmt.chs", "номер поля фигуры больше 63 (диаграммы 1 урока 2)"},
+        {"piece code 13",
+         [](CourseFiles& f) {
+             AppendDiagram(f, Bytes({0, 0, 1, 10, 13}));
+         },
+         "learexmt.chs", "код фигуры вне пределов от 0 до 12 (диаграммы 1 урока 2)"},
         {"commentary without terminator",
-         [](CourseFiles& f) { AppendDiagram(f, Bytes({1}) + StoredText("Без конца", false)); }, "learexmt.chs",
-         "комментарий к диаграмме не завершен (диаграммы 1 урока 2)"},
-        {"diagram record cut short", [](CourseFiles& f) { AppendDiagram(f, Bytes({0, 2, 10})); }, "learexmt.chs",
-         "запись диаграммы обрывается (диаграммы 1 урока 2)"},
+         [](CourseFiles& f) { AppendDiagram(f, Bytes({1}) + StoredText("Без конца", false)); },
+         "learexmt.chs", "комментарий к диаграмме не завершен (диаграммы 1 урока 2)"},
+        {"diagram record cut short",
+         [](CourseFiles& f) {
+             AppendDiagram(f, Bytes({0, 2, 10}));
+         },
+         "learexmt.chs", "запись диаграммы обрывается (диаграммы 1 урока 2)"},
     };
     return cases;
 }
@@ -82,7 +99,8 @@ protected:
     void ExpectFaultMessage(const FaultCase& c) {
         ASSERT_EQ(user->Messages().size(), 1u) << c.name;
         const ui::test::ShownMessage& message = user->Messages()[0];
-        EXPECT_EQ(message.text, "Файл " + c.file + " поврежден: " + c.detail + ".\nОбучающий режим недоступен.")
+        EXPECT_EQ(message.text,
+                  "Файл " + c.file + " поврежден: " + c.detail + ".\nОбучающий режим недоступен.")
             << c.name;
         EXPECT_EQ(message.title, "Внимание!");
         EXPECT_EQ(message.icon, ui::Icon::Error);
@@ -100,10 +118,14 @@ protected:
 
 TEST_F(TutorialFaultTest, AnUnusableLessonIndexKeepsTheTutorialClosed) {
     const std::vector<FaultCase> cases = {
-        {"no lessons", [](CourseFiles& f) { f.lessonIndex = Bytes({0, 0}); }, "learinht.chs",
-         "в курсе нет ни одного урока"},
-        {"lesson without diagrams", [](CourseFiles& f) { PutInt16(f.lessonIndex, kLesson2Count, 0); },
-         "learinht.chs", "у урока 2 нет ни одной диаграммы"},
+        {"no lessons",
+         [](CourseFiles& f) {
+             f.lessonIndex = Bytes({0, 0});
+         },
+         "learinht.chs", "в курсе нет ни одного урока"},
+        {"lesson without diagrams",
+         [](CourseFiles& f) { PutInt16(f.lessonIndex, kLesson2Count, 0); }, "learinht.chs",
+         "у урока 2 нет ни одной диаграммы"},
         {"index cut short", [](CourseFiles& f) { f.lessonIndex.resize(10); }, "learinht.chs",
          "файл обрывается на записи урока 2"},
     };
@@ -125,7 +147,7 @@ TEST_F(TutorialFaultTest, ADamagedFirstPageKeepsTheTutorialClosedAndTheGameAsItW
         CourseFiles files = FixtureCourse();
         c.damage(files);
         StartWithFixture(files);
-        Opt[9] = 0;   // even a game that would be given up on entering stays
+        Opt[9] = 0;  // even a game that would be given up on entering stays
         Opt[11] = 2;
         CommonRemove(52, 36);
         How_Many_Steps = SavedSteps = 1;
@@ -143,11 +165,12 @@ TEST_F(TutorialFaultTest, ADamagedFirstPageKeepsTheTutorialClosedAndTheGameAsItW
 
 TEST_F(TutorialFaultTest, ADamagedPageReachedLaterLeavesTheTutorialAndBringsTheGameBack) {
     for (const FaultCase& c : PageFaults()) {
-        if (c.file == "learinht.chs" || c.detail.rfind("в оглавлении", 0) == 0) continue;   // found on entering
+        if (c.file == "learinht.chs" || c.detail.rfind("в оглавлении", 0) == 0)
+            continue;  // found on entering
         CourseFiles files = FixtureCourse();
         c.damage(files);
         StartWithFixture(files);
-        ui::test::ClickAt(*dlg, 40 + 40 * 4 + 20, 40 + 40 * 6 + 20);   // e2-e4
+        ui::test::ClickAt(*dlg, 40 + 40 * 4 + 20, 40 + 40 * 6 + 20);  // e2-e4
         ui::test::ClickAt(*dlg, 40 + 40 * 4 + 20, 40 + 40 * 4 + 20);
         Command(ID_TUTORIAL);
         ASSERT_EQ(GameMode, 2) << c.name;
@@ -155,9 +178,9 @@ TEST_F(TutorialFaultTest, ADamagedPageReachedLaterLeavesTheTutorialAndBringsTheG
         ui::test::DialogDriver(*dlg).Click(IDC_NEXT_LESSON);
         ExpectFaultMessage(c);
         ExpectGameLayout(c.name);
-        EXPECT_EQ(How_Many_Steps, 1) << c.name;   // the game saved on entering, as on a normal leave
+        EXPECT_EQ(How_Many_Steps, 1) << c.name;  // the game saved on entering, as on a normal leave
         EXPECT_EQ(Chess_Board[36], 1) << c.name;
-        EXPECT_EQ(Opt[11], 1) << c.name;           // the damaged page is not remembered
+        EXPECT_EQ(Opt[11], 1) << c.name;  // the damaged page is not remembered
         TearDown();
         SetUp();
     }

@@ -13,7 +13,10 @@
 
 namespace {
 
-struct LessonRecord { std::int32_t offset; std::int16_t diagrams; };
+struct LessonRecord {
+    std::int32_t offset;
+    std::int16_t diagrams;
+};
 
 std::string IndexBytes(std::uint16_t count, const std::vector<LessonRecord>& lessons) {
     std::string bytes;
@@ -37,18 +40,24 @@ TEST(TutorialIndex, ReadsCountOffsetsAndDiagramCountsWithOneSpareEntry) {
 }
 
 TEST(TutorialIndex, UnusableIndexLeavesNoLessons) {
-    struct Case { std::string name; std::string bytes; std::string fault; };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string fault;
+    };
     const std::vector<Case> cases = {
         {"empty file", "", "файл короче заголовка"},
         {"lesson count 0", IndexBytes(0, {}), "в курсе нет ни одного урока"},
         {"fewer records than lessons", IndexBytes(3, {{0, 1}, {10, 2}}),
          "файл обрывается на записи урока 3"},
-        {"record cut short", IndexBytes(1, {}) + std::string(5, '\0'), "файл обрывается на записи урока 1"},
-        {"lesson without diagrams", IndexBytes(2, {{0, 1}, {10, 0}}), "у урока 2 нет ни одной диаграммы"},
+        {"record cut short", IndexBytes(1, {}) + std::string(5, '\0'),
+         "файл обрывается на записи урока 1"},
+        {"lesson without diagrams", IndexBytes(2, {{0, 1}, {10, 0}}),
+         "у урока 2 нет ни одной диаграммы"},
         {"negative diagram count", IndexBytes(1, {{0, -4}}), "у урока 1 нет ни одной диаграммы"},
     };
     for (const Case& c : cases) {
-        ParseIndex(IndexBytes(1, {{0, 1}}));   // a usable index before each case
+        ParseIndex(IndexBytes(1, {{0, 1}}));  // a usable index before each case
         ParseIndex(c.bytes);
         EXPECT_EQ(TutorialIndexFault(), c.fault) << c.name;
         EXPECT_EQ(LessonCount, 0) << c.name;
@@ -110,7 +119,7 @@ TEST(TutorialCourse, PagesBeyondTheEndOfAFileAreFaults) {
     EXPECT_EQ(farDiagram.file, "learinlt.chs");
     EXPECT_EQ(farDiagram.detail, "запись диаграммы 2 урока 1 указана за концом файла learexmt.chs");
 
-    const CourseFault missing = course.ReadDiagram(1, 0, page);   // record 3 of a 2-record index
+    const CourseFault missing = course.ReadDiagram(1, 0, page);  // record 3 of a 2-record index
     EXPECT_EQ(missing.file, "learinlt.chs");
     EXPECT_EQ(missing.detail, "нет записи диаграммы 1 урока 2");
 }

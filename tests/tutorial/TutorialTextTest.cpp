@@ -28,7 +28,10 @@ const std::string Letters25 = Repeat("а", 25);
 const std::string Letters24 = Repeat("а", 24);
 
 TEST(TutorialText, BreaksOnlyAfterTwentyFiveCharactersAtBlankCommaFullStopOrParenthesis) {
-    struct Case { std::string text; std::vector<std::string> lines; };
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
     const std::vector<Case> cases = {
         // a comma as the 26th character ends the line; the blank after it starts the next
         {Letters25 + ", дальше", {Letters25 + ",", " дальше"}},
@@ -70,7 +73,7 @@ TEST(TutorialText, ReaderLeavesTheStreamAfterTheTerminator) {
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadTutorialText(stream.get(), lines));
     ASSERT_TRUE(ReadTutorialText(stream.get(), lines));
-    EXPECT_EQ(lines, std::vector<std::string>{"Второй"});   // the second text starts again at k = 0
+    EXPECT_EQ(lines, std::vector<std::string>{"Второй"});  // the second text starts again at k = 0
 }
 
 }  // namespace

@@ -7,15 +7,15 @@
 // A text of the course in code page 1251, with the source line of every character, so that a
 // character the encoding cannot store is reported where it was written.
 struct CourseText {
-    std::string characters;   // code page 1251
-    std::vector<int> lines;   // one source line per character
+    std::string characters;  // code page 1251
+    std::vector<int> lines;  // one source line per character
 };
 
 enum class DiagramOutcome { None, Check, Mate, Stalemate };
 
 struct CoursePiece {
-    int square;   // 0..63, 0 = a8, 63 = h1
-    int code;     // 1..12
+    int square;  // 0..63, 0 = a8, 63 = h1
+    int code;    // 1..12
 };
 
 // One half-move of a game given in the source ("партия:"), in the long notation of the move list.
@@ -31,16 +31,16 @@ struct CourseMove {
 };
 
 struct CourseDiagram {
-    std::string file;   // source file and line of its "диаграмма" line
+    std::string file;  // source file and line of its "диаграмма" line
     int line = 0;
     CourseText commentary;
     std::vector<int> highlights;
     std::vector<CoursePiece> pieces;
-    bool fromGame = false;          // "партия:": the position is the one after these moves,
-    std::vector<CourseMove> game;   // the initial position when there are none
-    int sideToMove = -1;     // "ход:": 1 White, 0 Black, -1 not stated
-    int movesOf = -1;        // "ходы:": the highlights are this piece's legal moves, -1 none
-    DiagramOutcome outcome = DiagramOutcome::None;   // "итог:", for the side to move
+    bool fromGame = false;         // "партия:": the position is the one after these moves,
+    std::vector<CourseMove> game;  // the initial position when there are none
+    int sideToMove = -1;           // "ход:": 1 White, 0 Black, -1 not stated
+    int movesOf = -1;  // "ходы:": the highlights are this piece's legal moves, -1 none
+    DiagramOutcome outcome = DiagramOutcome::None;  // "итог:", for the side to move
 };
 
 struct CourseLesson {
@@ -58,7 +58,7 @@ struct Course {
 struct CourseError {
     std::string file;
     int line;
-    std::string message;   // Russian
+    std::string message;  // Russian
 };
 
 std::string FormatCourseError(const CourseError& error);

@@ -32,7 +32,7 @@ bool ParseMove(std::string token, CourseMove& move) {
     if (token == "O-O" || token == "O-O-O") {
         move.kind = 6;
         move.castles = true;
-        move.to = token.size() == 3 ? 6 : 2;   // the king's file; the row is the mover's
+        move.to = token.size() == 3 ? 6 : 2;  // the king's file; the row is the mover's
         return true;
     }
     move.kind = TakePieceLetter(token);
@@ -61,17 +61,20 @@ void ParseCourseMoves(const std::string& file, const std::string& value, int lin
         CourseMove move;
         move.line = line;
         move.text = token;
-        if (ParseMove(token, move)) moves.push_back(move);
-        else errors.push_back({file, line, "непонятный ход \"" + token + "\""});
+        if (ParseMove(token, move))
+            moves.push_back(move);
+        else
+            errors.push_back({file, line, "непонятный ход \"" + token + "\""});
     }
 }
 
 std::vector<CoursePiece> InitialPosition() {
-    const int backRank[8] = {4, 3, 2, 5, 6, 2, 3, 4};   // rook, knight, bishop, queen, king, ...
+    const int backRank[8] = {4, 3, 2, 5, 6, 2, 3, 4};  // rook, knight, bishop, queen, king, ...
     std::vector<CoursePiece> pieces;
     for (int side : {1, 0}) {
         const int pieceRow = side ? 7 : 0, pawnRow = side ? 6 : 1;
-        for (int col = 0; col < 8; ++col) pieces.push_back({pieceRow * 8 + col, 2 * backRank[col] - side});
+        for (int col = 0; col < 8; ++col)
+            pieces.push_back({pieceRow * 8 + col, 2 * backRank[col] - side});
         for (int col = 0; col < 8; ++col) pieces.push_back({pawnRow * 8 + col, 2 - side});
     }
     return pieces;
@@ -81,7 +84,7 @@ void PlayCourseGame(CourseDiagram& diagram, std::vector<CourseError>& errors) {
     int board[64] = {};
     for (const CoursePiece& piece : InitialPosition()) board[piece.square] = piece.code;
     int side = 1;
-    int passedOver = -1;   // the square the last double step passed over
+    int passedOver = -1;  // the square the last double step passed over
 
     for (CourseMove& move : diagram.game) {
         auto refuse = [&](const std::string& why) {
@@ -92,7 +95,8 @@ void PlayCourseGame(CourseDiagram& diagram, std::vector<CourseError>& errors) {
             const bool isShort = move.to % 8 == 6;
             move.from = side ? 60 : 4;
             move.to = move.from + (isShort ? 2 : -2);
-            const int rookFrom = move.from + (isShort ? 3 : -4), rookTo = move.from + (isShort ? 1 : -1);
+            const int rookFrom = move.from + (isShort ? 3 : -4),
+                      rookTo = move.from + (isShort ? 1 : -1);
             bool emptyBetween = true;
             for (int s = std::min(move.from, rookFrom) + 1; s < std::max(move.from, rookFrom); ++s)
                 emptyBetween = emptyBetween && board[s] == 0;
@@ -108,19 +112,27 @@ void PlayCourseGame(CourseDiagram& diagram, std::vector<CourseError>& errors) {
             const bool pawn = move.kind == 1;
             const bool enPassant = pawn && move.capture && target == 0 && move.to == passedOver;
             const bool lastRank = pawn && move.to / 8 == (side ? 0 : 7);
-            if (code == 0) refuse("на поле нет фигуры");
-            else if (code != own) refuse("на поле другая фигура");
-            else if (move.capture && target == 0 && !enPassant) refuse("взятие на пустом поле");
-            else if (move.capture && target != 0 && target % 2 == side) refuse("взятие своей фигуры");
-            else if (!move.capture && target != 0) refuse("поле занято, ход пишется через \":\"");
-            else if (Kind(target) == 6) refuse("короля не берут");
-            else if (lastRank != (move.promotion != 0)) refuse("превращение пешки только на последней горизонтали");
+            if (code == 0)
+                refuse("на поле нет фигуры");
+            else if (code != own)
+                refuse("на поле другая фигура");
+            else if (move.capture && target == 0 && !enPassant)
+                refuse("взятие на пустом поле");
+            else if (move.capture && target != 0 && target % 2 == side)
+                refuse("взятие своей фигуры");
+            else if (!move.capture && target != 0)
+                refuse("поле занято, ход пишется через \":\"");
+            else if (Kind(target) == 6)
+                refuse("короля не берут");
+            else if (lastRank != (move.promotion != 0))
+                refuse("превращение пешки только на последней горизонтали");
             else {
                 board[move.to] = move.promotion ? 2 * move.promotion - side : code;
                 board[move.from] = 0;
                 if (enPassant) board[move.to + (side ? 8 : -8)] = 0;
             }
-            passedOver = pawn && std::abs(move.to - move.from) == 16 ? (move.from + move.to) / 2 : -1;
+            passedOver =
+                pawn && std::abs(move.to - move.from) == 16 ? (move.from + move.to) / 2 : -1;
         }
         if (move.castles) passedOver = -1;
         side = 1 - side;

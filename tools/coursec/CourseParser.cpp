@@ -129,7 +129,7 @@ void SourceParser::AppendText(CourseText& text, const std::string& utf8, int lin
 
 void SourceParser::Pieces(int side, const std::string& value, int line) {
     for (const std::string& token : Tokens(value)) {
-        int kind = 1;   // pawn
+        int kind = 1;  // pawn
         std::string square = token;
         for (const auto& [letter, pieceKind] : PieceLetters()) {
             if (StartsWith(token, letter)) {
@@ -152,13 +152,16 @@ void SourceParser::Highlights(const std::string& value, int line) {
         const auto dash = token.find('-');
         if (dash == std::string::npos) {
             const int square = ParseSquare(token);
-            if (square < 0) Error(line, "неизвестное поле \"" + token + "\"");
-            else diagram_.highlights.push_back(square);
+            if (square < 0)
+                Error(line, "неизвестное поле \"" + token + "\"");
+            else
+                diagram_.highlights.push_back(square);
             continue;
         }
         const int from = ParseSquare(token.substr(0, dash));
         const int to = ParseSquare(token.substr(dash + 1));
-        const std::vector<int> squares = from < 0 || to < 0 ? std::vector<int>() : SquaresBetween(from, to);
+        const std::vector<int> squares =
+            from < 0 || to < 0 ? std::vector<int>() : SquaresBetween(from, to);
         if (squares.empty()) {
             Error(line, "\"" + token + "\" не горизонталь, не вертикаль и не диагональ");
             continue;
@@ -169,9 +172,12 @@ void SourceParser::Highlights(const std::string& value, int line) {
 
 void SourceParser::SideToMove(const std::string& value, int line) {
     if (diagram_.sideToMove != -1) return Error(line, "очередь хода указана дважды");
-    if (value == "белые") diagram_.sideToMove = 1;
-    else if (value == "черные") diagram_.sideToMove = 0;
-    else Error(line, "после \"ход:\" ожидается \"белые\" или \"черные\"");
+    if (value == "белые")
+        diagram_.sideToMove = 1;
+    else if (value == "черные")
+        diagram_.sideToMove = 0;
+    else
+        Error(line, "после \"ход:\" ожидается \"белые\" или \"черные\"");
 }
 
 void SourceParser::MovesOf(const std::string& value, int line) {
@@ -182,17 +188,23 @@ void SourceParser::MovesOf(const std::string& value, int line) {
 
 void SourceParser::Outcome(const std::string& value, int line) {
     if (diagram_.outcome != DiagramOutcome::None) return Error(line, "итог указан дважды");
-    if (value == "шах") diagram_.outcome = DiagramOutcome::Check;
-    else if (value == "мат") diagram_.outcome = DiagramOutcome::Mate;
-    else if (value == "пат") diagram_.outcome = DiagramOutcome::Stalemate;
-    else Error(line, "после \"итог:\" ожидается \"шах\", \"мат\" или \"пат\"");
+    if (value == "шах")
+        diagram_.outcome = DiagramOutcome::Check;
+    else if (value == "мат")
+        diagram_.outcome = DiagramOutcome::Mate;
+    else if (value == "пат")
+        diagram_.outcome = DiagramOutcome::Stalemate;
+    else
+        Error(line, "после \"итог:\" ожидается \"шах\", \"мат\" или \"пат\"");
 }
 
 void SourceParser::FinishDiagram() {
     if (block_ != Block::Diagram) return;
     if (diagram_.fromGame) {
-        if (diagram_.pieces.empty()) PlayCourseGame(diagram_, errors_);
-        else Error(diagram_.line, "позиция задана и фигурами, и партией");
+        if (diagram_.pieces.empty())
+            PlayCourseGame(diagram_, errors_);
+        else
+            Error(diagram_.line, "позиция задана и фигурами, и партией");
     }
     for (const CourseError& error : CheckDiagramPosition(diagram_)) errors_.push_back(error);
     lesson_.diagrams.push_back(std::move(diagram_));

@@ -48,7 +48,8 @@ std::vector<CourseError> CheckDiagramPosition(const CourseDiagram& diagram) {
     for (int side = 0; side < 2; ++side) {
         const std::string colour = side ? "белых" : "черных";
         if (kings[side] > 1) refuse("у " + colour + " больше одного короля");
-        if (pieces[side] > 16 || pawns[side] > 8) refuse("у " + colour + " больше фигур, чем бывает");
+        if (pieces[side] > 16 || pawns[side] > 8)
+            refuse("у " + colour + " больше фигур, чем бывает");
         if (diagram.sideToMove != -1 && kings[side] != 1)
             refuse("в позиции с очередью хода у " + colour + " нет короля");
     }

@@ -52,7 +52,8 @@ std::string EncodeCourseText(const CourseText& text, const std::string& file,
         const auto character = static_cast<unsigned char>(text.characters[k]);
         const int line = text.lines[k];
         if (!TutorialCarries(character)) {
-            errors.push_back({file, line, "знак " + Shown(character) + " не передается кодировкой курса"});
+            errors.push_back(
+                {file, line, "знак " + Shown(character) + " не передается кодировкой курса"});
             continue;
         }
         const unsigned char byte = EncodeTutorialChar(character, static_cast<int>(k));

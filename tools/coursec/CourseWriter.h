@@ -7,9 +7,9 @@
 #include "tools/coursec/Course.h"
 
 struct CourseFiles {
-    std::string lessonIndex;    // "learinht.chs"
-    std::string diagramIndex;   // "learinlt.chs"
-    std::string texts;          // "learexmt.chs"
+    std::string lessonIndex;   // "learinht.chs"
+    std::string diagramIndex;  // "learinlt.chs"
+    std::string texts;         // "learexmt.chs"
 };
 
 // Encodes a course text; refuses characters the encoding cannot store at their position.

@@ -25,7 +25,8 @@ void Preview(const Course& course) {
         const CourseLesson& lesson = course.lessons[l];
         PrintLines(("Урок " + std::to_string(l + 1)).c_str(), lesson.text);
         for (std::size_t d = 0; d < lesson.diagrams.size(); ++d)
-            PrintLines(("  Диаграмма " + std::to_string(d + 1)).c_str(), lesson.diagrams[d].commentary);
+            PrintLines(("  Диаграмма " + std::to_string(d + 1)).c_str(),
+                       lesson.diagrams[d].commentary);
     }
 }
 
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     std::vector<CourseError> errors;
     LoadCourseFolder(preview ? argv[2] : argv[1], course, errors);
     const CourseFiles files = BuildCourseFiles(course, errors);
-    for (const CourseError& error : errors) std::fprintf(stderr, "%s\n", FormatCourseError(error).c_str());
+    for (const CourseError& error : errors)
+        std::fprintf(stderr, "%s\n", FormatCourseError(error).c_str());
     if (!errors.empty()) return 1;
 
     if (preview) {
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     int diagrams = 0;
-    for (const CourseLesson& lesson : course.lessons) diagrams += static_cast<int>(lesson.diagrams.size());
+    for (const CourseLesson& lesson : course.lessons)
+        diagrams += static_cast<int>(lesson.diagrams.size());
     std::printf("coursec: %zu lessons, %d diagrams\n", course.lessons.size(), diagrams);
     return 0;
 }
