@@ -2,7 +2,7 @@
 
 #include "app/BoardColours.h"
 #include "app/Caption.h"
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "game/GameState.h"
 #include "res/Strings.h"

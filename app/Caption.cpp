@@ -1,6 +1,6 @@
 #include "app/Caption.h"
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "files/StripAtLast.h"
 #include "game/GameState.h"
 #include "res/resource.h"

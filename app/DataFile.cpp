@@ -1,6 +1,6 @@
 #include "app/DataFile.h"
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "app/Layout.h"
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "res/resource.h"
 

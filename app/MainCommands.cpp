@@ -1,7 +1,7 @@
 // What the main window's commands, buttons, sliders and mouse do: one table, one line per
 // command. A command id is shared by a menu item, its accelerator and a button of the same id.
-#include "app/AboutDlg.h"
-#include "app/ChessDlg.h"
+#include "app/CAboutDlg.h"
+#include "app/CChessDlg.h"
 #include "files/GameFileCommands.h"
 #include "game/BoardClick.h"
 #include "game/GameEnd.h"

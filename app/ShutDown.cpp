@@ -1,6 +1,6 @@
 #include "app/ShutDown.h"
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "files/SaveGameFiles.h"
 #include "game/GameState.h"

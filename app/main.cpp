@@ -1,4 +1,4 @@
-#include "app/ChessApp.h"
+#include "app/CChessApp.h"
 
 int main(int argc, char** argv) {
     CChessApp app;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "files/GameFileSet.h"
 #include "files/LoadGameFiles.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/BoardDrawing.h"
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "app/DataFile.h"
 #include "engine/kestrune.h"
 #include "files/GameFileSet.h"

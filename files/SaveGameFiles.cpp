@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Caption.h"
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "files/GameFileSet.h"
 #include "files/PositionFile.h"

@@ -1,7 +1,7 @@
 #include "game/BoardClick.h"
 
 #include "app/BoardDrawing.h"
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "files/SaveGameFiles.h"
 #include "game/ComputerMove.h"

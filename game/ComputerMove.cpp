@@ -1,7 +1,7 @@
 #include "game/ComputerMove.h"
 
 #include "app/BoardDrawing.h"
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "game/ExecuteMove.h"
 #include "game/GameEnd.h"

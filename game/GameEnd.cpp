@@ -1,6 +1,6 @@
 #include "game/GameEnd.h"
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "game/CGameResultDlg.h"
 #include "game/NewGame.h"

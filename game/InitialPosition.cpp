@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/DataFile.h"
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "platform/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "game/MoveList.h"
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "res/resource.h"
 
 // The entries live in the main window's list box; without a main window there is no list.

@@ -1,11 +1,11 @@
 #include "game/NewGame.h"
 
 #include "app/BoardDrawing.h"
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "app/ShutDown.h"
 #include "engine/kestrune.h"
 #include "files/GameFileCommands.h"
-#include "game/ColorChoiceDlg.h"
+#include "game/CColorChoiceDlg.h"
 #include "game/InitialPosition.h"
 #include "game/PieceGenerators.h"
 #include "game/PromotionChoice.h"

@@ -7,8 +7,8 @@
 #include "game/StepRecords.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
-#include "settings/SettingsDlg.h"
-#include "settings/SettingsProfileDlg.h"
+#include "settings/CSettingsDlg.h"
+#include "settings/CSettingsProfileDlg.h"
 #include "settings/SettingsProfiles.h"
 
 namespace {

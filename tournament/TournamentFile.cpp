@@ -1,6 +1,6 @@
 #include "tournament/TournamentFile.h"
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "app/DataFile.h"
 #include "engine/kestrune.h"
 #include "files/LoadGameFiles.h"

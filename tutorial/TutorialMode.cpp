@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/BoardDrawing.h"
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "app/DataFile.h"
 #include "app/Layout.h"
 #include "engine/kestrune.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "game/GameState.h"
 #include "platform/LocalDate.h"

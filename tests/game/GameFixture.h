@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "platform/ScriptedUserGTest.h"
 #include "tests/support/EngineSnapshot.h"
 

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "platform/LocalDate.h"
 #include "platform/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
-#include "settings/SettingsDlg.h"
+#include "settings/CSettingsDlg.h"
 #include "settings/SettingsPage.h"
 #include "settings/SettingsProfiles.h"
 #include "tests/settings/SettingsFixture.h"

@@ -11,7 +11,7 @@
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
-#include "settings/SettingsDlg.h"
+#include "settings/CSettingsDlg.h"
 #include "settings/SettingsPage.h"
 #include "tests/settings/SettingsFixture.h"
 #include "tutorial/TutorialIndex.h"

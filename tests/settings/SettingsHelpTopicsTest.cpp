@@ -7,9 +7,9 @@
 
 #include "res/DialogTemplate.h"
 #include "res/resource.h"
-#include "settings/SettingsDlg.h"
+#include "settings/CSettingsDlg.h"
 #include "settings/SettingsPage.h"
-#include "settings/SettingsProfileDlg.h"
+#include "settings/CSettingsProfileDlg.h"
 #include "tests/settings/SettingsFixture.h"
 
 namespace {

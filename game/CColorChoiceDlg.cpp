@@ -1,4 +1,4 @@
-#include "game/ColorChoiceDlg.h"
+#include "game/CColorChoiceDlg.h"
 
 #include "engine/kestrune.h"
 #include "res/resource.h"

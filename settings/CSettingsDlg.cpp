@@ -1,14 +1,14 @@
-#include "settings/SettingsDlg.h"
+#include "settings/CSettingsDlg.h"
 
 #include "res/resource.h"
-#include "settings/BoardViewPage.h"
-#include "settings/LevelPage.h"
-#include "settings/MiscPage.h"
-#include "settings/MovesPage.h"
-#include "settings/PromotionPage.h"
+#include "settings/CBoardViewPage.h"
+#include "settings/CLevelPage.h"
+#include "settings/CMiscPage.h"
+#include "settings/CMovesPage.h"
+#include "settings/CPromotionPage.h"
 #include "settings/SettingsHelpTopics.h"
-#include "settings/TournamentPage.h"
-#include "settings/TutorialPage.h"
+#include "settings/CTournamentPage.h"
+#include "settings/CTutorialPage.h"
 
 int LastSettingsTab = 0;
 

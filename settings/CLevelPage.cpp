@@ -1,4 +1,4 @@
-#include "settings/LevelPage.h"
+#include "settings/CLevelPage.h"
 
 #include "engine/kestrune.h"
 #include "res/resource.h"

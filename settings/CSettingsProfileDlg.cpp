@@ -1,4 +1,4 @@
-#include "settings/SettingsProfileDlg.h"
+#include "settings/CSettingsProfileDlg.h"
 
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"

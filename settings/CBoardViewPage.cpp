@@ -1,4 +1,4 @@
-#include "settings/BoardViewPage.h"
+#include "settings/CBoardViewPage.h"
 
 #include <utility>
 

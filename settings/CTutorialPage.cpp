@@ -1,4 +1,4 @@
-#include "settings/TutorialPage.h"
+#include "settings/CTutorialPage.h"
 
 #include "engine/kestrune.h"
 #include "game/GameState.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Settings page "Эффекты": the board appearance and the highlight frames with their colours.
 
-#include "settings/ColorComboBox.h"
+#include "settings/CColorComboBox.h"
 #include "settings/SettingsPage.h"
 
 class CBoardViewPage : public SettingsPage {

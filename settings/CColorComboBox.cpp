@@ -1,4 +1,4 @@
-#include "settings/ColorComboBox.h"
+#include "settings/CColorComboBox.h"
 
 #include "app/BoardColours.h"
 

@@ -1,4 +1,4 @@
-#include "settings/PromotionPage.h"
+#include "settings/CPromotionPage.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "settings/MovesPage.h"
+#include "settings/CMovesPage.h"
 
 #include "engine/kestrune.h"
 #include "game/StepRecords.h"

@@ -1,4 +1,4 @@
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 
 #include "app/BoardColours.h"
 #include "app/Holidays.h"

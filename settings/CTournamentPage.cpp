@@ -1,4 +1,4 @@
-#include "settings/TournamentPage.h"
+#include "settings/CTournamentPage.h"
 
 #include "engine/kestrune.h"
 #include "res/resource.h"

@@ -1,4 +1,4 @@
-#include "settings/MiscPage.h"
+#include "settings/CMiscPage.h"
 
 #include "engine/kestrune.h"
 #include "res/resource.h"

@@ -1,8 +1,8 @@
-#include "app/ChessApp.h"
+#include "app/CChessApp.h"
 
 #include <cstdlib>
 
-#include "app/ChessDlg.h"
+#include "app/CChessDlg.h"
 #include "app/WorkingFolder.h"
 #include "platform/Application.h"
 
