@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The holiday list holidays.chs: a count in decimal, then that many lines ending in CR LF, each
 // beginning with the date key DD/MM and going on with the name (code page 1251), at most 69

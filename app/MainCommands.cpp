@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's commands, buttons, sliders and mouse do: one table, one line per
 // command. A command id is shared by a menu item, its accelerator and a button of the same id.
 #include "app/CAboutDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working folder: the program reads its data files and writes games and tournaments by bare
 // name in the folder it runs in. Started in a folder that holds the data files, it stays there;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times SuperIntellect at depths 2, 3 and 4 on fixed positions and prints time and evaluations
 // (How_Positions) per search; times are processor time of one core. With --reference it also
 // times the plain reference search on the same positions and prints the speed-up. Usage:

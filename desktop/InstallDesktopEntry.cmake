@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, when the prefix is known: writes the desktop entry with the installed
 # program's path and installs it. Expects TAVLOREX_DESKTOP_TEMPLATE and TAVLOREX_DESKTOP_WORK_DIR.
 set(program "${CMAKE_INSTALL_PREFIX}/bin/tavlorex")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: renders an SVG picture into PNG files of given sizes (the icon theme's sizes, the
 // manual's pictures).
 // Usage: tavlorex_svg_to_png PICTURE.svg SIZE=OUT.png|WIDTHxHEIGHT=OUT.png ...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 64-bit square sets in the engine's own numbering (bit i = square i, a8 = 0) and the attack
 // tables the fast search uses (internal).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // En-passant bookkeeping after every executed half-move.
 #include "engine/Squares.h"
 #include "engine/kestrune.h"

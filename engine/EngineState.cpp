@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exported game state with its initial data.
 #include "engine/kestrune.h"
 

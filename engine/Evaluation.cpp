@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static evaluation: a value per piece (material and placement) plus its legal mobility, 5 per
 // empty target and 1 per occupied one.
 #include "engine/Searcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The king generator with castling, the attacked-square list it builds, and the rule that keeps
 // the kings apart.
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Legality of moves, check and the no-move test, all by trying a move on the live board.
 #include "engine/Squares.h"
 #include "engine/kestrune.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move generators of the pawn, knight, bishop, rook and queen, and the ray step they share.
 #include "engine/Squares.h"
 #include "engine/kestrune.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Material and placement value of a piece, before its mobility (internal).
 #include "engine/Squares.h"

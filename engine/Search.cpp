@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search for the computer's move: negamax over all legal moves in scan order (from-square,
 // then to-square) with one cut-off bound, the bound of each level being minus the best score of
 // the level above.

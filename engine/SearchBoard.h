@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fast search's own copy of the position: piece codes plus square sets, with the trial
 // move of the engine (the moving piece relocated alone, a pawn taken en passant lifted) made and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fast evaluation and search on the search's own board, with the side effects the plain
 // algorithm leaves in the exported state (internal).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The targets one side's pieces have in a position of the fast search, exactly as the engine's
 // generators list them and its trial-move test accepts them (internal).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target list and the one board primitive shared by every caller.
 #include "engine/Squares.h"
 #include "engine/kestrune.h"

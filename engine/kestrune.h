@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kestrune, the chess engine of Tavlorex: the whole game state as exported globals and the
 // functions that generate moves, judge legality, evaluate and search. Everything exported is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The command "Сохранить игру": a save dialog, the overwrite question when the settings ask for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three files of a saved game share one base name: position, record and notation.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The position file .chp of a saved game: the engine state of the game in progress as
 // decimal text. A first line "%d %d %d %d %d\n" (half-moves, side to move, selection phase,

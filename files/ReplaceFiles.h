@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing files so that a failed or interrupted write never destroys the old version.
 #include <string>

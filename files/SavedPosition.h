@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine state a saved game holds: position, side to move, selection, castling and
 // en-passant state, status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The square under a click at client coordinates x, y, or -1 outside the board. The hit grid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The summary of a finished game: who played, who ended the game how and on which move.
 #include "platform/Dialog.h"

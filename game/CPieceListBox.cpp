@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/CPieceListBox.h"
 
 CPieceListBox::CPieceListBox(ui::Dialog& dialog, int id) : dialog_(dialog), id_(id) {

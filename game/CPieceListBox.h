@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The owner-drawn list box of piece pictures in the promotion dialog: square items of 42
 // pixels, the piece's icon as item data, a two-pixel frame in the highlight colour around the

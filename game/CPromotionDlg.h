@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The promotion dialog: the player picks the piece a pawn becomes. Its outcome is the value it
 // leaves in PromotionChoice.

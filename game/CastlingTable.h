@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed squares of castling and of the king and rook flags, shared by making and taking
 // back a half-move. Index k follows the engine's Castle entries, index j its Rook_Flag entries.

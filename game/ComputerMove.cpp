@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ComputerMove.h"
 
 #include "app/BoardDrawing.h"

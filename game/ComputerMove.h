@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The computer's half-move: "Идет оценка..." and the wait cursor while the engine searches all

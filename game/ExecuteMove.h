@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Makes the legal half-move from -> to of the side BlackOrWhite: promotion, castling with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three lines of the game summary, from the state as it stands when the game has ended.
 #include <string>

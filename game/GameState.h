@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own game-wide variables (the position itself lives in the engine's exports).
 // Each exists once for the whole run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The initial position file source.chs: 64 piece codes in decimal, square 0 (a8) first,
 // separated by any white space.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds of a half-move as the move record keeps them, with their letters in a record line.
 

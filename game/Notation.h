@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chess notation of the move list: Cyrillic piece letters, "-" or ":" between the squares,
 // "+" for check and "x" for mate, castlings as "O - O" and "O - O - O".

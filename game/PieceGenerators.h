@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's move generator for a piece code, as the generator table OBJ holds it.
 #include "engine/kestrune.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record line of one half-move: what taking it back needs, and what a .chr file holds.
 // Six fields separated by single blanks, ended by a line feed:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Writes half-move n (already on the board, BlackOrWhite still the mover) to the move list and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Takes back the last half-move (command "Последний ход"): TakeBackHalfMove, then redraws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object of the platform: the desktop connection, the dialog font (Liberation
 // Sans 8 pt) and the program's icon. main() makes one; tests get one made on first use of any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Icons, bitmaps and cursors by resource number, drawn from the SVG art embedded in the
 // program (res/art/icon_<id>.svg, bitmap_<id>.svg, cursor_<id>.svg). Art that is missing is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed handles to the controls of a dialog, obtained from the dialog by control id:
 //     GetEdit(IDC_SIDE_TO_MOVE).SetText("Ход белых");

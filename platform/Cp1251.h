@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversion between the Cyrillic code page 1251, used by the data and game files on disk,
 // and UTF-8, used everywhere inside the program. Plain C++, usable from every folder.

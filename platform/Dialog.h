@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog base class. A dialog is built from its template in res/ (by resource id), owns
 // the controls of the template, and routes their notifications and the menu and accelerator

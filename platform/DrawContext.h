@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing: a context that fills and frames rectangles, draws lines, text and icons, over an
 // off-screen Surface or over a window while it paints. Coordinates are logical pixels; on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's manual in the desktop's viewer: <program folder>/../share/tavlorex/help/
 // index.html, opened through the desktop's handler for the file (never through a shell).

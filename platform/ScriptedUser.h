@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scripted user for tests: while a ScriptedUser exists, no message box, file dialog or
 // modal dialog waits for a person. Each one takes the next step of the script instead, in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Include in a test file to turn the scripted user's failures into GoogleTest failures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings store: a per-user tree of named keys, each holding named values that are either
 // a string or a signed 32-bit number, kept in one UTF-8 text file:

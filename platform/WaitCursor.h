@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wait cursor (cursor resource IDCUR_WAIT) over the whole program for the life of a scope.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialog templates as data: one template per dialog, with its controls in creation order (which
 // is also the Tab order and decides the radio-button groups). Rectangles are in dialog units;

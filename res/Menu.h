@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menus as data: a menu resource is a flat list of rows; a Popup row opens a sub-menu that runs
 // to its matching EndPopup row. The text keeps the mnemonic "&" and, after a tab, the text of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every resource number of the program: dialogs, controls, menu commands, strings, icons,
 // bitmaps and the cursor. The numbers are fixed; code refers to them only by these names.

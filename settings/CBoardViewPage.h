@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings page "Эффекты": the board appearance and the highlight frames with their colours.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An owner-drawn drop-down list of the twelve highlight colours: item i is a swatch of
 // BoardColours[i], so the selected index is the colour setting itself. The swatch looks the

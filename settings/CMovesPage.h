@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings page "Ходы": taking back and cancelling with their holiday restriction, the half-move
 // limit (which changes Opt[MaxHalfMoves] and the move records while it is edited), and automatic

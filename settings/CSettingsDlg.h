@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: a tab control with the seven pages, each a child dialog that writes its
 // settings at once. The caller keeps the snapshot that Cancel puts back (RunSettingsCommand).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog that names the profile to save the settings under or to load them from, and
 // whether that profile becomes the one loaded at start-up.

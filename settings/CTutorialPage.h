@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings page "Обучение": the lesson and diagram the tutorial opens at, what it remembers on
 // leaving, fast navigation and saving the game first. While the tutorial runs the page only

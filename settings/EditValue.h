@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric fields of the settings pages: an edit shows a setting, every change of its text is
 // checked against exclusive bounds, and its up-down control steps the setting within inclusive

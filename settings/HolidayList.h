@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of the holiday list "holidays.chs" as the settings page shows them: date key and
 // name, without the line end, in UTF-8.

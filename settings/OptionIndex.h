@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Index constants of the settings array Opt, generated from OptionList.def.
 

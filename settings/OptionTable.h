@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the settings table as data: what the store and the range checks need to know of
 // each of the 35 settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings commands of the menu "Игра" and the settings part of the program's start and end.
 

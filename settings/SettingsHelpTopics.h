@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Context help of the settings dialogs: which help topic each control opens.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the seven pages of the settings dialog share: a page is a child dialog whose controls
 // write their settings of Opt at once, and whose check boxes each stand for one flag.

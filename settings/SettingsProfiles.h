@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named settings profiles in the settings store: the key below which every profile lives, the
 // copy of the whole settings array to and from a profile, and the start-up load of the profile

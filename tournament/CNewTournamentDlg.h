@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog in which the user creates a tournament: the number of participants, the names
 // of the tournament and of its participants (a tree: the root holds the tournament's name,

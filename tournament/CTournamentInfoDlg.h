@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of the current tournament: scheme, status, games played, leader and outsider,
 // and the results table with every participant's score, painted below the fields. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tournament file of the tournament in memory: TournamentName + ".cht" in the working
 // folder.

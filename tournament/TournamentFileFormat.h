@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The byte layout of a tournament file (".cht"): twelve keys, the twelve record fields masked
 // with them in reverse order, the masked participant names with filler bytes, the masked

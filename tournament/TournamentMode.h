@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tournament mode of the main window: beginning each game of the schedule, postponing,
 // creating and loading a tournament, and the tournament table.

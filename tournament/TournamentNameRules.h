@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tournament's name becomes the file name TournamentName + ".cht" in the working folder,
 // so it must stay a plain file name there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round-robin schedule of the simple scheme: for d = 0 .. n-2, for i = 0 .. n-d-2,
 // participant i (White) against participant i+d+1 (Black).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tournament information shows beside the table: scores, status, games played,
 // leader and outsider, worked out from the results table.

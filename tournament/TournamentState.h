@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tournament held in memory: its record, name, participants, results and current pair.
 // One tournament at a time; the data outlives the tournament mode until the next tournament

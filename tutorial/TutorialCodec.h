@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text encoding of the course files. A tutorial text is a run of stored bytes ended by the
 // stored byte TutorialTerminator; stored byte number k of a text (k from 0 at its first byte)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two course files that stay open while the tutorial runs: the texts and diagrams
 // ("learexmt.chs") and the diagram index ("learinlt.chs"). Pages are read from them on demand,

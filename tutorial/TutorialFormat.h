@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the three course files, shared by the program and the course compiler. All integers
 // are little-endian.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson index, read from "learinht.chs" once at start-up and kept until the program ends.
 // The settings page reads LessonCount and LessonDiagramCounts to bound the starting lesson and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key of the course files' text encoding: the word "ТИХОДЕРЖИТЕЦЕНТРПЕШКОЙ" in code page
 // 1251. The program and the course compiler both use this one table; changing it makes every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Breaks a decoded tutorial text into the lines of a list box. A line ends after a space, a
 // comma, a full stop or an opening parenthesis once it holds 26 or more characters; the break

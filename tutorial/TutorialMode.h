@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tutorial mode of the main window: entering and leaving it, showing a page, and the
 // handlers of its picture buttons and sliders.

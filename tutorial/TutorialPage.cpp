@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutorial/TutorialPage.h"
 
 CourseFault ReadTutorialPage(TutorialCourse& course, int lesson, int diagram, bool withLessonText,

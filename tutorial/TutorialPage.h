@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One page of the tutorial read from the open course files: the lesson's text (when it is to be
 // shown anew) and the diagram.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static evaluation written the plain way: a value per piece (material and placement) plus its
 // legal mobility, each target judged by StepCorrect on the live engine state.
 #include "engine/PieceValues.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search written the plain way: negamax over every from-to pair with one cut-off bound, each
 // move judged and tried on the live engine state. The tests hold the fast search to it.
 #include "engine/reference/ReferenceSearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The evaluation and search in their plain form, working on the engine's exported state through
 // its exported routines. Slow (seconds per move at depth 3); the tests compare the library's

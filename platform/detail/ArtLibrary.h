@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the platform layer: pictures rendered from the embedded SVG art, with placeholders
 // for art that is not there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the platform layer: the Qt widgets behind the control kinds, and the factory that
 // makes them from template rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the platform layer: the tabs of a tab control, laid out in as many rows as their labels
 // need; the row of the selected tab lies next to the pages.

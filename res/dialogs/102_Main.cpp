@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the board is drawn on the client area, the controls stand to its right.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The piece a pawn becomes: four pictures in one row; a caption but no close box.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour of the player's pieces in a game against the computer; no close box, no Cancel.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings page "Эффекты": board appearance, the highlight frames and their colours. The two
 // radio buttons lie in groups of their own; the page unchecks the other one itself.
 #include "res/DialogTemplate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings page "Ходы": taking back and cancelling, the half-move limit, automatic saving.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

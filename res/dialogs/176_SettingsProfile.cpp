@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving or loading a named settings profile; the title and the end of the prompt follow the mode.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings page "Обучение": where the tutorial starts, what it remembers, fast navigation.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings page "Разное": the move list, saving questions and exit actions, and the holiday list.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

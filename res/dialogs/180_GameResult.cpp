@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary of a finished game: participants, who ended it how and on which move.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

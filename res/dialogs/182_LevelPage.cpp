@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings page "Уровень": the computer's playing level on a vertical slider, high at the top.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

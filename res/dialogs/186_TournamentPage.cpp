@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings page "Турниры": the default number of participants and the postponed game.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings page "Превращение": asking, the default piece and remembering it, for each side.
 // The lists run from the queen to the bishop, the reverse of the promotion choice's numbers.
 #include "res/DialogTemplate.h"

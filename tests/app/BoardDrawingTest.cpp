@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn board, pixel by pixel at the places that show geometry faults, and the window that
 // shows it.
 #include "tests/app/MainWindowFixture.h"

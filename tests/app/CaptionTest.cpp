@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window caption in the three modes, and the menu states that go with the mode.
 #include <gtest/gtest.h>
 

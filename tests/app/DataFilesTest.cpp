@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data files as they come from disk: the holiday list, the initial position, and the shipped
 // files themselves.
 #include <gtest/gtest.h>

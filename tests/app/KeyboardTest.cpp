@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys as the desktop delivers them to the main window: accelerators by the key's place, on the
 // Latin and the Russian layout alike, ahead of the menu's mnemonics.
 #include "tests/app/MainWindowFixture.h"

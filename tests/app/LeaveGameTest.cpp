@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving a game: the save question, its answers, the actions, and the ways to end the program.
 #include "tests/app/MainWindowFixture.h"
 

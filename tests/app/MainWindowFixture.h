@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window on the offscreen desktop, started in a temporary working folder that
 // holds the shipped data files, with a scripted user and a date of the test's choosing.

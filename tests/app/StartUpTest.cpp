@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window against a temporary working folder, and the data files that
 // cannot be opened.
 #include "tests/app/MainWindowFixture.h"

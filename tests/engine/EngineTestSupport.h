@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small readers of the target list shared by the engine tests.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library exports exactly the engine interface: every name, and nothing else.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Piece move generators: targets, slot layouts, castling, the kings kept apart, the
 // attacked-square list and the en-passant bookkeeping.
 #include <gtest/gtest.h>

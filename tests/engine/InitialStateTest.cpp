@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state the library carries when it is loaded, before anyone writes to it. Runs in a
 // process of its own so that no other test has touched the state.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts of legal moves in published reference positions: every target the program would offer,
 // summed over the side's pieces, a promotion counting once per piece it may become.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Legality: pins, check, the king's captures, en passant, the game status, and the check test's
 // care for the target list.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random play on the engine state, for positions the equality tests compare the searches on.
 #include <random>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's evaluation and search against the plain reference: same score, same chosen
 // move, same count of evaluations, and the same state left for the program (bound, castling
 // flags, en-passant offer, board, side, depth) on positions from random games and random

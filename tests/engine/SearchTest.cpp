@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluation and search on the live engine state.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target list primitives and the board primitive.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading the three files of a game on the real main window: their bytes, the round
 // trip, damaged and missing files, the file commands, and the automatic saves.
 #include <gtest/gtest.h>

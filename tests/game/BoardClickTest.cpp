@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the mouse on the real main window: the hit area, selection, the player's move,
 // the computer's reply in the same click, the half-move limit and the end of a game.
 #include <gtest/gtest.h>

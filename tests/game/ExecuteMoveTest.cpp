@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making and taking back the half-moves with special rules, and what the record and the move
 // list say about them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game against the computer at level 2, played with clicks on the real window: the
 // player's moves are picked from the legal ones by a fixed sequence of numbers, the computer
 // answers within each click. The game must end (mate, stalemate or the half-move limit), and

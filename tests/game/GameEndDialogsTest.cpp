@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The promotion dialog with its piece pictures, and the summary of a finished game.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each test runs the real main window in a working folder of its own that holds the data
 // files, with a scripted user answering every message and dialog. The engine state and the

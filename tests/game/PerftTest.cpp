@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move-path counts through the program's own move execution and take-back: the engine lists the
 // legal targets, ExecuteMove makes each half-move (every promotion four times, once per piece),
 // TakeBackHalfMove undoes it, and the state after each take-back must be the one before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real install into a temporary prefix: every part lands in its freedesktop place, the icons
 // are pictures of their sizes, and the desktop entry is valid and starts the installed program.
 #include "tests/install/ProgramRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built manual: every link and picture resolves, and every help topic the dialogs can ask
 // for has its anchor on the page that help opens.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs another program for a test, without a shell: in a given folder, with some environment
 // variables set or replaced, its output collected.

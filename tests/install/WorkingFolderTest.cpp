@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the working folder: the folder started in when it holds the data files, else the
 // per-user folder, seeded with the shipped data files without touching the user's own.
 #include "app/WorkingFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art the program asks for exists, at its sizes, and renders crisply on a 2x screen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control kinds of the templates and the notifications they send, on a template of this
 // test's own, driven as a user would.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs built from templates and driven by the scripted user.
 #include <gtest/gtest.h>
 

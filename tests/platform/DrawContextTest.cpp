@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on an off-screen surface, checked pixel by pixel.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted user itself: what it answers, what it records, and what it reports as failures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh settings folder for one test: TAVLOREX_CONFIG_DIR points at a new temporary folder
 // while the object lives; afterwards the folder is removed and the variable is as it was.

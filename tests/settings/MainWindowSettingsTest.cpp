@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings as the real main window uses them: the default profile at start-up, the settings
 // dialog from F5 with the board redrawn after it, the profile commands of the menu and the exit
 // save, across restarts of the window.

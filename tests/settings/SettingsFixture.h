@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test of the settings starts from the factory settings, an empty store in its own folder, a
 // fresh game and an ordinary game mode, and leaves them so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the settings pages and of the profile dialog opens a topic the manual has.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands "Сохранить настройки" and "Загрузить настройки" with the profile dialog, and the
 // exit save, as a user meets them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying the settings to and from named profiles, the default profile and the start-up load.
 #include <gtest/gtest.h>
 

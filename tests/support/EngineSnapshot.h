@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A copy of the whole exported engine state, to compare two runs or to put a state back.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting up and describing engine positions in tests, one readable line each.
 #include <string>

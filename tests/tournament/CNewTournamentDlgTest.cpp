@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-tournament dialog, driven by the scripted user from the main window's command.
 
 #include "TournamentWindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tournament information dialog: its texts, its size for the participant count, and the
 // painted results table.
 

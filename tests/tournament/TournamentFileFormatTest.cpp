@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The masked byte layout of tournament files: a fixture of known keys, round trips, and
 // files that are not sound tournaments.
 

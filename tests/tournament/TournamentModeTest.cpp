@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tournament mode in the main window: loading, the pairs of the schedule, results, postponing,
 // the end of a tournament, the table command and files that are not sound tournaments.
 

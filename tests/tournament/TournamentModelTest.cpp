@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule, the pairing and the results table of the tournament model.
 
 #include "tournament/TournamentResult.h"

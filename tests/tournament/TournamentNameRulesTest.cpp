@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tournament names stay plain file names in the working folder.
 
 #include "tournament/TournamentNameRules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tournaments played at the board: the postponed game coming back, and a whole tournament of
 // three played by clicks from its creation to its table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scores, leader and outsider of the tournament information.
 
 #include "tournament/TournamentResult.h"

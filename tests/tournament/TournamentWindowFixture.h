@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window in a temporary working folder (the main window's own test fixture),
 // with helpers for tournament files. Every test starts in ordinary games with the factory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the tutorial tests: stored texts and temporary streams holding given bytes.
 

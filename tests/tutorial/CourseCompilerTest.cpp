@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course compiler: its refusals, and its output read back by the program's readers.
 
 #include <gtest/gtest.h>

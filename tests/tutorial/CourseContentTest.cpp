@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped course checked against the engine: every game is legal move by move with its
 // check and mate marks, every "moves of a piece" diagram highlights exactly the piece's legal
 // targets, every stated outcome holds, the side not to move is never in check; and every text

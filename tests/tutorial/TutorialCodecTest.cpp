@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text encoding of the course files and its inverse.
 
 #include <gtest/gtest.h>

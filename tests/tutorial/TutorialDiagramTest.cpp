@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading diagram records, sound and damaged.
 
 #include <gtest/gtest.h>

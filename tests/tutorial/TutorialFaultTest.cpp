@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged course files: a message naming the file, and the tutorial is not entered, or is left
 // with the game brought back as on a normal leave.
 

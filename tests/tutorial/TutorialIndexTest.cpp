@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson index and the checks of the open course files against it.
 
 #include <gtest/gtest.h>

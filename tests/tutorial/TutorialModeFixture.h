@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window in a temporary working folder whose course is the small fixture course
 // (or a damaged copy of it), for the tests of the tutorial mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial mode of the main window: entering, the page shown, navigation, leaving.
 
 #include <algorithm>

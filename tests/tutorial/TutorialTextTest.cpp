@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a tutorial text into list box lines.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course as the compiler reads it from its source: lessons with their text and diagrams.
 

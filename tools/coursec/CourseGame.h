@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games in the course source: the moves of a "партия:" field played from the initial position.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks the compiler makes on a diagram's position and highlights without an engine.
 

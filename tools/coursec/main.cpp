@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course compiler: reads the course source folder and writes the three course files.
 //
 //     coursec SOURCE-FOLDER OUTPUT-FOLDER     compile; refusals name the file and line
