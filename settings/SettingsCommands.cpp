@@ -11,6 +11,7 @@
 #include "settings/CSettingsDlg.h"
 #include "settings/CSettingsProfileDlg.h"
 #include "settings/SettingsProfiles.h"
+#include "settings/ProgramOptions.h"
 
 namespace {
 
@@ -18,12 +19,14 @@ namespace {
 struct SettingsSnapshot {
     int options[OptionCount];
     int level;
+    ProgramOptions program;
 };
 
 SettingsSnapshot TakeSnapshot() {
     SettingsSnapshot snapshot;
     std::copy(Opt, Opt + OptionCount, snapshot.options);
     snapshot.level = Deep_Look;
+    snapshot.program = ProgramOpt;
     return snapshot;
 }
 
@@ -32,6 +35,7 @@ void RestoreSnapshot(const SettingsSnapshot& snapshot) {
     const int pageLimit = Opt[MaxHalfMoves];
     std::copy(snapshot.options, snapshot.options + OptionCount, Opt);
     Deep_Look = snapshot.level;
+    ProgramOpt = snapshot.program;
     if (Opt[MaxHalfMoves] != pageLimit) ResizeStepRecords(pageLimit, Opt[MaxHalfMoves]);
 }
 

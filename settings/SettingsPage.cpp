@@ -4,20 +4,29 @@
 #include "engine/kestrune.h"
 
 void SettingsPage::BindCheckBox(int boxId, int index, std::vector<int> governed) {
-    boxes_.push_back({boxId, index, std::move(governed)});
+    Bind(boxId, &Opt[index], std::move(governed));
+}
+
+void SettingsPage::BindProgramCheckBox(int boxId, ProgramNumberIndex index,
+                                       std::vector<int> governed) {
+    Bind(boxId, &ProgramOpt.numbers[index], std::move(governed));
+}
+
+void SettingsPage::Bind(int boxId, int* flag, std::vector<int> governed) {
+    boxes_.push_back({boxId, flag, std::move(governed)});
     HandleCommand(boxId, [this, box = boxes_.back()] {
-        Opt[box.index] = Opt[box.index] == 0 ? 1 : 0;
+        *box.flag = *box.flag == 0 ? 1 : 0;
         ApplyGoverned(box);
     });
 }
 
 void SettingsPage::ShowCheckBoxes() {
     for (const BoundBox& box : boxes_) {
-        GetButton(box.boxId).SetCheck(Opt[box.index] != 0 ? 1 : 0);
+        GetButton(box.boxId).SetCheck(*box.flag != 0 ? 1 : 0);
         ApplyGoverned(box);
     }
 }
 
 void SettingsPage::ApplyGoverned(const BoundBox& box) {
-    for (int id : box.governed) GetControl(id).Enable(Opt[box.index] == 1);
+    for (int id : box.governed) GetControl(id).Enable(*box.flag == 1);
 }

@@ -8,6 +8,7 @@
 #include "game/StepRecords.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionTable.h"
+#include "settings/ProgramOptions.h"
 
 namespace {
 
@@ -81,10 +82,13 @@ void TransferSettings(const std::string& name, Direction direction, DefaultActio
     if (direction == Direction::Save) {
         for (int n = 0; n < OptionCount; ++n)
             profile.key.WriteNumber(OptionTable[n].valueName, Opt[n]);
+        WriteProgramOptions(profile.key);
     } else {
         int values[OptionCount];
         std::copy(Opt, Opt + OptionCount, values);
-        const int refused = profile.key.IsOpen() ? ReadProfile(profile.key, values) : 0;
+        const int refused = profile.key.IsOpen()
+                                ? ReadProfile(profile.key, values) + ReadProgramOptions(profile.key)
+                                : 0;
         std::copy(values, values + OptionCount, Opt);
         Deep_Look = Opt[SearchDepth];
         if (refused > 0)
