@@ -5,10 +5,13 @@
 
 #include "app/CChessDlg.h"
 #include "app/WorkingFolder.h"
+#include "files/SaveJournal.h"
 #include "platform/Application.h"
 
 int CChessApp::Run(int& argc, char** argv) {
     EnterWorkingFolder();
+    // A save that a crash interrupted is completed before anything reads the folder.
+    RecoverInterruptedSaves(".");
     ui::Application application(argc, argv);
     {
         CChessDlg dlg;

@@ -4,10 +4,11 @@
 #include "app/CChessDlg.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 
 std::FILE* OpenDataFile(const std::string& path, const char* mode) {
     for (;;) {
-        if (std::FILE* f = std::fopen(path.c_str(), mode)) return f;
+        if (std::FILE* f = disk::OpenRegularFile(path, mode)) return f;
         const ui::Answer answer = ui::ShowMessage(
             "Файл " + path + " не существует или занят другим приложением.",
             "Ошибка открытия файла", ui::Buttons::RetryCancel, ui::Icon::Error, MainWnd);

@@ -8,6 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/FileReplacement.h"
+#include "platform/RegularFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,22 +26,20 @@ std::vector<fs::path> DataFileNames(const fs::path& shippedData) {
     return names;
 }
 
-// Copies source to target unless target exists. The copy goes to a temporary name first, so that
+// No shipped data file comes near this.
+constexpr std::size_t kLargestDataFile = 64 << 20;
+
+// Copies source to target unless target exists, through the one replacement routine, so that
 // an interrupted copy never leaves a half file that a later start would take as the user's own.
 void CopyIfMissing(const fs::path& source, const fs::path& target, std::error_code& ec) {
     std::error_code probe;
     if (fs::exists(fs::symlink_status(target, probe))) return;
-    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".part");
-    std::error_code step;
-    fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, step);
-    if (!step)
-        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write,
-                        fs::perm_options::add, step);
-    if (!step) fs::rename(temporary, target, step);
-    if (step) {
-        fs::remove(temporary, probe);
-        if (!ec) ec = step;
-    }
+    std::string bytes;
+    bool tooLarge = false;
+    std::error_code step = disk::ReadRegularFile(source, kLargestDataFile, bytes, tooLarge);
+    if (!step && tooLarge) step = std::make_error_code(std::errc::file_too_large);
+    if (!step) step = disk::ReplaceFile(target, bytes);
+    if (step && !ec) ec = step;
 }
 
 }  // namespace

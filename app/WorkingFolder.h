@@ -18,8 +18,8 @@ struct WorkingFolderPlaces {
 bool HoldsDataFiles(const std::filesystem::path& folder, const std::filesystem::path& shippedData);
 
 // Chooses the working folder for these places. When that is the personal folder, creates it if
-// needed and copies in each shipped data file it lacks (made writable for the user, who may edit
-// them); files already there are left alone. On a failure ec is set, and the personal folder is
+// needed and copies in each shipped data file it lacks (with a new file's permissions, so that
+// the user may edit them); files already there are left alone. On a failure ec is set, and the personal folder is
 // still returned if it exists, else the current folder.
 std::filesystem::path ChooseWorkingFolder(const WorkingFolderPlaces& places, std::error_code& ec);
 

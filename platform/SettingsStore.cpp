@@ -10,11 +10,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <utility>
+
+#include "platform/FileReplacement.h"
+#include "platform/RegularFile.h"
 
 // File format (UTF-8): nested keys in braces, values as  "name" = string "text"  or
 // "name" = dword 123 ; names and strings are double-quoted with the escapes \" \\ \n \r \t \xHH;
@@ -354,40 +355,47 @@ void WriteNode(const Node& node, int depth, std::string& out) {
     }
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes `data` to a temporary file beside `file` and renames it over `file`.
-bool ReplaceFileAtomically(const std::filesystem::path& file, const std::string& data) {
+// Writes `data` over `file` through the one replacement routine, making the folder if needed.
+std::error_code WriteStoreFile(const std::filesystem::path& file, const std::string& data) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    std::string temp = (file.parent_path() / (file.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
+    return disk::ReplaceFile(file, data);
+}
+
+// Temporaries of interrupted writes: the replacement routine's, and those of earlier versions
+// of the store ("settings.conf.tmp-" and six letters).
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    disk::RemoveStaleTemporaries(folder);
+    const std::string old = std::string(kFileName) + ".tmp-";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != old.size() + 6 || !name.starts_with(old)) continue;
+        if (const int fd = disk::OpenUnheld(it->path()); fd >= 0) {
+            ::unlink(it->path().c_str());
+            ::close(fd);
+        }
     }
-    // The rename itself reaches the disk with the folder.
-    if (const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 // ---- The one store of the process ------------------------------------------------------------
+
+// A file as it stands on disk: the same file, unchanged, has the same identity.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::int64_t modified;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
+    struct stat info;
+    if (::lstat(file.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, info.st_size,
+                        std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+}
 
 struct StoreState {
     std::unique_ptr<Node> root;  // while keys are open
@@ -396,6 +404,9 @@ struct StoreState {
     bool writable = true;  // false while the file on disk must not be replaced
     std::filesystem::path file;
     std::optional<SetAsideReport> report;
+    std::optional<FileIdentity> damagedInPlace;  // reported already, could not be moved
+    std::error_code lastFailure;
+    std::filesystem::path cleanedFolder;  // once per folder and process
 };
 
 StoreState& State() {
@@ -416,38 +427,55 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
     return {};
 }
 
+// No store comes near this; a larger file is not one.
+constexpr std::size_t kLargestStore = 16 << 20;
+
+// A damaged store file is moved aside and the store starts empty; the user learns of it once.
+void SetAsideDamaged(StoreState& s) {
+    s.root = std::make_unique<Node>();
+    const std::optional<FileIdentity> identity = IdentityOf(s.file);
+    if (identity && s.damagedInPlace == identity) {
+        s.writable = false;
+        return;
+    }
+    const std::filesystem::path movedTo = SetAside(s.file);
+    s.writable = !movedTo.empty();
+    s.damagedInPlace = movedTo.empty() ? identity : std::nullopt;
+    s.report = SetAsideReport{s.file, movedTo};
+}
+
 // Reads the store file into a fresh tree; false when it exists but cannot be read.
 bool Load(StoreState& s) {
     s.file = StoreFilePath();
     s.root = std::make_unique<Node>();
     s.dirty = false;
     s.writable = true;
-    std::ifstream in(s.file, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        const bool exists = std::filesystem::exists(s.file, ec);
-        if (!exists && !ec) return true;  // the first start: an empty store
+    if (s.cleanedFolder != s.file.parent_path()) {
+        s.cleanedFolder = s.file.parent_path();
+        RemoveStaleTemporaries(s.cleanedFolder);
+    }
+    std::string text;
+    bool tooLarge = false;
+    const std::error_code ec = disk::ReadRegularFile(s.file, kLargestStore, text, tooLarge);
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
+        return true;  // the first start: an empty store
+    if (ec == std::errc::invalid_argument || (!ec && tooLarge)) {  // a pipe, a device ...
+        SetAsideDamaged(s);
+        return true;
+    }
+    if (ec) {
         s.writable = false;
+        s.lastFailure = ec;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        s.writable = false;
-        return false;
-    }
-    in.close();
-    if (Parser(text.str()).Parse(*s.root)) return true;
-    s.root = std::make_unique<Node>();
-    const std::filesystem::path movedTo = SetAside(s.file);
-    s.writable = !movedTo.empty();
-    s.report = SetAsideReport{s.file, movedTo};
+    if (!Parser(text).Parse(*s.root)) SetAsideDamaged(s);
     return true;
 }
 
 // Makes sure the tree is there for a key about to be opened.
 bool Acquire() {
     StoreState& s = State();
+    if (s.openKeys == 0) s.lastFailure.clear();
     if (s.openKeys == 0 && !Load(s)) {
         s.root.reset();
         return false;
@@ -461,13 +489,15 @@ bool Release() {
     if (--s.openKeys > 0) return true;
     bool ok = true;
     if (s.dirty) {
+        s.lastFailure.clear();
         ok = s.writable;
         if (ok) {
             std::string data =
                 "# Tavlorex settings. Written by the program; edit it only while the program is "
                 "not running.\n";
             WriteNode(*s.root, 0, data);
-            ok = ReplaceFileAtomically(s.file, data);
+            s.lastFailure = WriteStoreFile(s.file, data);
+            ok = !s.lastFailure;
         }
     }
     s.root.reset();
@@ -486,13 +516,14 @@ Value* FindValue(Node& node, std::string_view name) {
 
 // ---- StoreKey ----------------------------------------------------------------------------------
 
-StoreKey::~StoreKey() { Close(); }
+// A failed write cannot be reported from here; whoever needs to know closes the key itself.
+StoreKey::~StoreKey() { static_cast<void>(Close()); }
 
 StoreKey::StoreKey(StoreKey&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
 
 StoreKey& StoreKey::operator=(StoreKey&& other) noexcept {
     if (this != &other) {
-        Close();
+        static_cast<void>(Close());
         node_ = std::exchange(other.node_, nullptr);
     }
     return *this;
@@ -540,6 +571,7 @@ bool StoreKey::WriteString(std::string_view name, std::string_view value) {
         value.find('\0') != std::string_view::npos)
         return false;
     Value* v = FindValue(*node_, name);
+    if (v && !v->isNumber && v->text == value) return true;
     if (!v) v = &node_->values.emplace_back(Value{std::string(name), false, 0, {}});
     v->isNumber = false;
     v->number = 0;
@@ -551,6 +583,7 @@ bool StoreKey::WriteString(std::string_view name, std::string_view value) {
 bool StoreKey::WriteNumber(std::string_view name, std::int32_t value) {
     if (!node_ || !ValidName(name, kMaxValueNameLength)) return false;
     Value* v = FindValue(*node_, name);
+    if (v && v->isNumber && v->number == value) return true;
     if (!v) v = &node_->values.emplace_back(Value{std::string(name), false, 0, {}});
     v->isNumber = true;
     v->number = value;
@@ -610,6 +643,8 @@ StoreKey OpenStoreKey(const KeyPath& path) { return StoreKey(OpenPath(path, fals
 std::optional<SetAsideReport> TakeSetAsideReport() {
     return std::exchange(State().report, std::nullopt);
 }
+
+std::error_code LastFailure() { return State().lastFailure; }
 
 std::filesystem::path StoreFilePath() { return StoreFolder() / kFileName; }
 

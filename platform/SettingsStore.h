@@ -11,10 +11,11 @@
 //     key.WriteString("DefaultName", "Мой профиль");
 //     key.Close();
 // The file is read when the first key is opened and written back, if anything changed, when the
-// last open key is closed; the write goes to a temporary file in the same folder that is then
-// renamed over the old file, so the old file survives any failure. A file that cannot be parsed
-// is renamed aside (settings.conf.damaged, .damaged.1, ...) and the store starts empty; the
-// caller learns of it once through TakeSetAsideReport.
+// last open key is closed, through disk::ReplaceFile, so the old file survives any failure. A
+// file that cannot be parsed, or that is no regular file, is renamed aside
+// (settings.conf.damaged, .damaged.1, ...) and the store starts empty; the caller learns of it
+// once through TakeSetAsideReport. The first read of a process removes the temporaries that
+// interrupted writes left in the store's folder.
 //
 // Key and value names are compared without regard to case (ASCII, Latin-1, Greek and Cyrillic
 // letters), keep the spelling they were created with, and are enumerated sorted that way, so
@@ -26,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace store {
@@ -60,14 +62,16 @@ public:
     std::optional<std::string> ReadString(std::string_view name) const;
     std::optional<std::int32_t> ReadNumber(std::string_view name) const;
     // Create or replace a value (whatever its type was); false for an invalid name or value.
+    // The same value again changes nothing.
     bool WriteString(std::string_view name, std::string_view value);
     bool WriteNumber(std::string_view name, std::int32_t value);
     // False when there was no such value.
     bool DeleteValue(std::string_view name);
 
     // Closes the key; when it was the last open one and the store changed, writes the file.
-    // False when that write failed (the key is closed all the same).
-    bool Close();
+    // False when that write failed or the store may not be written (the key is closed all the
+    // same); LastFailure then says why, if a write was tried.
+    [[nodiscard]] bool Close();
 
 private:
     friend StoreKey CreateStoreKey(const KeyPath&);
@@ -90,6 +94,10 @@ struct SetAsideReport {
     std::filesystem::path movedTo;
 };
 std::optional<SetAsideReport> TakeSetAsideReport();
+
+// Why the store file could not be read by the last opening, or written by the last write;
+// empty when nothing failed (or the store may not be written after a damaged file stayed).
+std::error_code LastFailure();
 
 // The store file this process uses (from the environment at the time of the call).
 std::filesystem::path StoreFilePath();

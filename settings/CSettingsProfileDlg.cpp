@@ -57,7 +57,8 @@ bool CSettingsProfileDlg::OnInitDialog() {
             ProfileName = *name;
         }
     }
-    settings.key.Close();
+    // Only read here: what the opening made on the way holds nothing of the user's.
+    static_cast<void>(settings.key.Close());
     return true;
 }
 

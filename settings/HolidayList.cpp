@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "platform/Cp1251.h"
+#include "platform/RegularFile.h"
 
 std::vector<std::string> ReadHolidayLines(const std::string& path) {
     std::vector<std::string> lines;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(disk::OpenRegularFile(path, "rb"),
                                                                &std::fclose);
     if (!file) return lines;
     int count = 0;

@@ -7,6 +7,7 @@
 #include "engine/kestrune.h"
 #include "game/StepRecords.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "settings/OptionTable.h"
 #include "settings/ProgramOptions.h"
 
@@ -26,6 +27,16 @@ void ReportDamagedStore() {
             : "Файл настроек поврежден и переименован в\n" + report->movedTo.string() +
                   "\nСохраненные профили настроек недоступны.";
     ui::ShowMessage(text, "Внимание!", ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+// Tells the user that the settings could not be written, naming the store file and why.
+void ReportFailedWrite() {
+    const std::error_code why = store::LastFailure();
+    ui::ShowMessage("Настройки не сохранены: файл настроек\n" + store::StoreFilePath().string() +
+                        "\nне удается записать (" +
+                        (why ? disk::FailureText(why) : "он поврежден и остался на месте") +
+                        ").\nПрежний файл настроек остался без изменений.",
+                    "Ошибка записи файла", ui::Buttons::Ok, ui::Icon::Error);
 }
 
 // Reads the stored settings of `profile` into `values`; returns how many stored values were
@@ -79,6 +90,7 @@ void TransferSettings(const std::string& name, Direction direction, DefaultActio
         settings.key.DeleteValue(DefaultNameValue);
 
     SettingsKeyInfo profile = OpenSettingsKey(name);
+    const bool profileOpened = profile.key.IsOpen();
     if (direction == Direction::Save) {
         for (int n = 0; n < OptionCount; ++n)
             profile.key.WriteNumber(OptionTable[n].valueName, Opt[n]);
@@ -104,13 +116,20 @@ void TransferSettings(const std::string& name, Direction direction, DefaultActio
             "Внимание!", ui::Buttons::Ok, ui::Icon::Warning);
     }
     ResizeStepRecords(oldLimit, Opt[MaxHalfMoves]);
-    profile.key.Close();
-    settings.key.Close();
+    // The store is written when the last key closes; a save into a store that could not be
+    // opened is a failed write too. A load writes only keys made on the way, unless it changes
+    // the default.
+    const bool profileClosed = profile.key.Close();
+    const bool written = settings.key.Close() && profileClosed;
+    const bool saving = direction == Direction::Save;
+    if ((saving || action != KeepDefault) && (!written || (saving && !profileOpened)))
+        ReportFailedWrite();
 }
 
 void LoadDefaultSettings() {
     SettingsKeyInfo settings = OpenSettingsKey("");
-    settings.key.Close();
+    // Only read here: what the opening made on the way holds nothing of the user's.
+    static_cast<void>(settings.key.Close());
     if (settings.defaultNameRead)
         TransferSettings(settings.defaultName, Direction::Load, MakeDefault);
 }

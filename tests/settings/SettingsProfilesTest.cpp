@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "settings/SettingsProfiles.h"
 #include "tests/settings/SettingsFixture.h"
+#include "tests/support/UnwritableFolder.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(SettingsProfiles, BoardAppearanceLoadsOnlyAsAValidPair) {
         if (c.darkSquares)
             profile.WriteNumber(OptionTable[DarkSquareColour].valueName, *c.darkSquares);
         if (c.pieceIcons) profile.WriteNumber(OptionTable[PieceIconBase].valueName, *c.pieceIcons);
-        profile.Close();
+        EXPECT_TRUE(profile.Close());
         ui::test::ScriptedUser user;
         if (c.refused) user.AnswerMessage(ui::AnswerOk);
         TransferSettings("Вид", Direction::Load, KeepDefault);
@@ -224,6 +225,54 @@ TEST_F(SettingsProfiles, ADamagedStoreIsSetAsideWithOneMessageAndTheDefaultsAppl
 
     TransferSettings("Новый", Direction::Save, MakeDefault);  // the store works again, silently
     EXPECT_EQ(StoredDefaultName(), "Новый");
+}
+
+TEST_F(SettingsProfiles, ASaveIntoAnUnwritableFolderSaysSoAndKeepsThePreviousStore) {
+    TransferSettings("Прежний", Direction::Save, MakeDefault);
+    const std::string previous = folder.ReadStoreFile();
+    ASSERT_FALSE(previous.empty());
+    Opt[MaxHalfMoves] = 321;
+    ui::test::ScriptedUser user;
+    for (const char* profile : {"Вечерний", AutosaveProfileName}) {
+        user.AnswerMessage(ui::AnswerOk);
+        tavlorex::test::UnwritableFolder unwritable(folder.Path());
+        TransferSettings(profile, Direction::Save, KeepDefault);
+    }
+    ASSERT_EQ(user.Messages().size(), 2u);
+    for (const auto& message : user.Messages()) {
+        EXPECT_EQ(message.text, "Настройки не сохранены: файл настроек\n" +
+                                    folder.StoreFile().string() +
+                                    "\nне удается записать (нет прав на запись).\n"
+                                    "Прежний файл настроек остался без изменений.");
+        EXPECT_EQ(message.icon, ui::Icon::Error);
+    }
+    EXPECT_EQ(folder.ReadStoreFile(), previous);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(SettingsProfiles, AnUnreadableStoreIsAFailedSave) {
+    std::filesystem::create_directory(folder.StoreFile());  // where the file should be
+    ui::test::ScriptedUser user;
+    user.AnswerMessage(ui::AnswerOk);
+    TransferSettings("Вечерний", Direction::Save, KeepDefault);
+    ASSERT_EQ(user.Messages().size(), 1u);
+    EXPECT_NE(user.Messages()[0].text.find(folder.StoreFile().string()), std::string::npos);
+}
+
+// A damaged store that cannot be moved aside is reported once, not at every access.
+TEST_F(SettingsProfiles, ADamagedStoreInAnUnwritableFolderIsReportedOnce) {
+    folder.WriteStoreFile("\"Software\" {");
+    ui::test::ScriptedUser user;
+    user.AnswerMessage(ui::AnswerOk);
+    tavlorex::test::UnwritableFolder unwritable(folder.Path());
+    LoadDefaultSettings();
+    TransferSettings("Вечерний", Direction::Load, KeepDefault);
+    static_cast<void>(OpenSettingsKey("").key.Close());
+    ASSERT_EQ(user.Messages().size(), 1u);
+    EXPECT_NE(user.Messages()[0].text.find("в этом сеансе не будут записаны"), std::string::npos)
+        << user.Messages()[0].text;
 }
 
 }  // namespace

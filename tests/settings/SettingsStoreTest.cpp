@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ TEST(SettingsStore, NamesMatchWithoutCaseAndKeepTheirFirstSpelling) {
     StoreKey again = CreateStoreKey(Profile("ПРОФИЛЬ"));
     EXPECT_EQ(again.ReadNumber("ГЛУБИНА ПЕРЕБОРА"), 3);
     again.WriteNumber("глубина перебора", 4);
-    again.Close();
+    EXPECT_TRUE(again.Close());
 
     StoreKey root = OpenStoreKey(kVersionKey);
     EXPECT_EQ(SubkeyNames(root), std::vector<std::string>{"Профиль"});
@@ -108,7 +109,7 @@ TEST(SettingsStore, ValueTypesDeletionAndMissingKeys) {
     EXPECT_FALSE(key.DeleteValue("A"));
     EXPECT_FALSE(key.ReadNumber("A").has_value());
     EXPECT_FALSE(OpenStoreKey(Profile("нет такого")).IsOpen());
-    key.Close();
+    EXPECT_TRUE(key.Close());
     // Opening a missing key made nothing.
     EXPECT_EQ(OpenStoreKey(kVersionKey).SubkeyCount(), 0);
 }
@@ -123,7 +124,7 @@ TEST(SettingsStore, InvalidNamesAreRefused) {
     ASSERT_TRUE(key.IsOpen());
     EXPECT_FALSE(key.WriteString("", "x"));
     EXPECT_FALSE(key.WriteString("x", "\xC0\xAF"));
-    key.Close();
+    EXPECT_TRUE(key.Close());
     EXPECT_EQ(SubkeyNames(OpenStoreKey(kVersionKey)), std::vector<std::string>{"a\\b"});
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "b"));
 }
@@ -215,6 +216,29 @@ TEST(SettingsStore, FailedWriteIsReportedAndLeavesNoTemporaryFile) {
     key.WriteNumber("A", 1);
     EXPECT_FALSE(key.Close());
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"plain-file"});
+}
+
+TEST(SettingsStore, APipeInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+    ConfigFolder folder;
+    ASSERT_EQ(::mkfifo(folder.StoreFile().c_str(), 0600), 0);
+    StoreKey key = CreateStoreKey(kVersionKey);
+    ASSERT_TRUE(key.IsOpen());
+    const std::optional<store::SetAsideReport> report = store::TakeSetAsideReport();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->movedTo, folder.Path() / "settings.conf.damaged");
+    EXPECT_TRUE(key.WriteNumber("A", 1));
+    EXPECT_TRUE(key.Close());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.StoreFile()));
+}
+
+TEST(SettingsStore, TemporariesOfInterruptedWritesAreRemovedAtTheFirstOpening) {
+    ConfigFolder folder;
+    for (const char* name : {"settings.conf.tmp-a1B2c3", ".tavlorex-Q1w2E3", "settings.conf.tmp-"})
+        std::ofstream(folder.Path() / name) << "half";
+    StoreKey key = CreateStoreKey(kVersionKey);
+    EXPECT_TRUE(key.Close());
+    EXPECT_EQ(FolderEntries(folder.Path()),
+              (std::vector<std::string>{"settings.conf", "settings.conf.tmp-"}));
 }
 
 struct FolderCase {
