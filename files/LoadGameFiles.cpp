@@ -13,11 +13,14 @@
 #include "engine/kestrune.h"
 #include "files/GameFileSet.h"
 #include "files/PositionFile.h"
+#include "files/SaveJournal.h"
+#include "game/CastlingFlags.h"
 #include "game/GameEnd.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "game/RecordLine.h"
 #include "platform/Cp1251.h"
+#include "platform/FileReplacement.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
 
@@ -33,7 +36,7 @@ void Notice(const std::string& text) {
 // The whole file (through OpenDataFile: Retry or Cancel while it cannot be opened), or nothing
 // when it is larger than any saved game.
 std::optional<std::string> ReadWhole(const std::string& path) {
-    std::FILE* file = OpenDataFile(path, "r");
+    std::FILE* file = OpenDataFile(path, "rb");
     std::string text;
     char buffer[4096];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
@@ -61,6 +64,16 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The en-passant target of the position lies behind the pawn that just made its double step,
+// for the side to move to take.
+bool TargetFitsBoard(const SavedPosition& p) {
+    if (p.taking1 == -1) return true;
+    const bool whiteToMove = p.blackOrWhite == 1;
+    const int pawn = p.taking1 + (whiteToMove ? 8 : -8);
+    return p.taking1 / 8 == (whiteToMove ? 2 : 5) && p.board[p.taking1] == 0 &&
+           p.board[pawn] == (whiteToMove ? 2 : 1);
+}
+
 struct LoadedGame {
     SavedPosition position;
     std::vector<std::string> records;
@@ -71,14 +84,31 @@ struct LoadedGame {
 std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names) {
     namespace fs = std::filesystem;
     std::error_code error;
+    if (!RecoverInterruptedSaves(disk::FolderOf(names[0]))) {
+        Notice("Прерванное сохранение партии в папке " + disk::FolderOf(names[0]).string() +
+               " не удается завершить. Загрузка игры невозможна.");
+        return std::nullopt;
+    }
     if (!fs::exists(names[1], error) || !fs::exists(names[2], error)) {
         Notice("Отсутствуют файлы нотаций.Загрузка игры невозможна");
         return std::nullopt;
     }
+    // A pipe or a device would block the reading or never end.
+    for (const std::string& name : names) {
+        if (fs::exists(name, error) && !fs::is_regular_file(name, error)) {
+            Notice("Файл " + name + " не является обычным файлом. Загрузка игры невозможна.");
+            return std::nullopt;
+        }
+    }
+    auto tooLarge = [](const std::string& name) {
+        Notice("Файл " + name + " слишком велик для файла партии. Загрузка игры невозможна.");
+        return std::nullopt;
+    };
     const std::optional<std::string> positionText = ReadWhole(names[0]);
-    const std::optional<int> count = positionText ? ReadHalfMoveCount(*positionText) : std::nullopt;
+    if (!positionText) return tooLarge(names[0]);
+    const std::optional<int> count = ReadHalfMoveCount(*positionText);
     if (!count) {
-        Notice("Отсутствуют файлы нотаций.Загрузка игры невозможна");
+        Notice("Файл " + names[0] + " повреждён. Загрузка игры невозможна.");
         return std::nullopt;
     }
     if (*count > Opt[MaxHalfMoves] || *count > static_cast<int>(StepRecords.size())) {
@@ -91,23 +121,28 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names) {
     };
     LoadedGame game;
     const std::optional<SavedPosition> position = ParsePositionFile(*positionText);
-    if (!position) return damaged(names[0]);
+    if (!position || !TargetFitsBoard(*position) ||
+        !FlagsAgreeWithBoard(position->board, position->rookFlag, position->kingFlag))
+        return damaged(names[0]);
     game.position = *position;
     const int steps = position->howManySteps;
 
     const std::optional<std::string> recordText = ReadWhole(names[1]);
-    const std::vector<std::string> recordLines =
-        recordText ? Lines(*recordText) : std::vector<std::string>();
+    if (!recordText) return tooLarge(names[1]);
+    const std::vector<std::string> recordLines = Lines(*recordText);
     if (static_cast<int>(recordLines.size()) < steps) return damaged(names[1]);
     for (int i = 0; i < steps; ++i) {
         const std::optional<RecordLine> record = ParseRecordLine(recordLines[i]);
-        if (!record) return damaged(names[1]);
+        // The last half-move was the other side's than the one to move now.
+        const int mover =
+            (steps - 1 - i) % 2 == 0 ? 1 - position->blackOrWhite : position->blackOrWhite;
+        if (!record || !FitsMover(*record, mover)) return damaged(names[1]);
         game.records.push_back(FormatRecordLine(*record));
     }
 
     const std::optional<std::string> notationText = ReadWhole(names[2]);
-    const std::vector<std::string> notationLines =
-        notationText ? Lines(*notationText) : std::vector<std::string>();
+    if (!notationText) return tooLarge(names[2]);
+    const std::vector<std::string> notationLines = Lines(*notationText);
     const int entries = (steps + 1) / 2;
     if (static_cast<int>(notationLines.size()) < entries) return damaged(names[2]);
     for (int i = 0; i < entries; ++i) game.notation.push_back(cp1251::ToUtf8(notationLines[i]));

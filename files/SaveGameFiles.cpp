@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/SaveGameFiles.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <vector>
 
 #include "app/Caption.h"
@@ -39,12 +41,18 @@ bool SaveGameFiles(const std::string& path) {
     std::array<std::string, 3> names;
     for (int i = 0; i < 3; ++i) names[i] = base + kGameFileExtensions[i];
     const std::vector<FileContent> files = GameFiles(names);
+    std::error_code error;
+    const bool replacing = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return std::filesystem::exists(name, error);
+    });
     for (std::string failed; !ReplaceFiles(files, failed);) {
         const ui::Answer answer =
             ui::ShowMessage("Файл " + failed + " не удается записать.", "Ошибка открытия файла",
                             ui::Buttons::RetryCancel, ui::Icon::Error, MainWnd);
         if (answer != ui::AnswerRetry) {
-            ui::ShowMessage("Позиция не сохранена: прежние файлы партии остались без изменений.",
+            ui::ShowMessage(replacing ? "Позиция не сохранена: прежние файлы партии остались без "
+                                        "изменений."
+                                      : "Позиция не сохранена.",
                             "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
             return false;
         }

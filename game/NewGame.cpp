@@ -7,6 +7,7 @@
 #include "engine/kestrune.h"
 #include "files/GameFileCommands.h"
 #include "game/CColorChoiceDlg.h"
+#include "game/CastlingFlags.h"
 #include "game/InitialPosition.h"
 #include "game/PieceGenerators.h"
 #include "game/PromotionChoice.h"
@@ -33,9 +34,9 @@ void ResetGame() {
     BlackOrWhite = 1;
 
     for (int& c : Castle) c = 0;
-    for (int& r : Rook_Flag) r = -1;
     for (int& a : AtakFields) a = -1;
-    for (int& k : King_Flag) k = -1;
+    // The position of source.chs may lack a king or a rook on its home square.
+    SetFlagsFromHomeSquares();
 
     ClearOurArray();
     for (int& f : Fight) f = -1;

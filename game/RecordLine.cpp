@@ -16,7 +16,15 @@ bool ParseInt(const std::string& token, int& value) {
 }
 
 bool IsSquare(int v) { return v >= 0 && v <= 63; }
-bool IsSquareOrNone(int v) { return v == -1 || IsSquare(v); }
+
+// An en-passant target lies behind a pawn that has just made its double step: on the 6th rank
+// (row 2) after Black's, on the 3rd (row 5) after White's.
+constexpr int kTargetRowAfterBlack = 2;
+constexpr int kTargetRowAfterWhite = 5;
+bool IsTargetOrNone(int v) {
+    return v == -1 ||
+           (IsSquare(v) && (v / 8 == kTargetRowAfterBlack || v / 8 == kTargetRowAfterWhite));
+}
 
 }  // namespace
 
@@ -41,9 +49,20 @@ std::optional<RecordLine> ParseRecordLine(const std::string& line) {
     r.kind = KindOfLetter(tokens[5][0]);
     const bool capturedOk = r.captured == -1 || (r.captured >= 1 && r.captured <= 12);
     if (r.kind < 0 || !IsSquare(r.from) || !IsSquare(r.to) || !capturedOk ||
-        !IsSquareOrNone(r.enPassantTwoBack) || !IsSquareOrNone(r.enPassantOneBack))
+        !IsTargetOrNone(r.enPassantTwoBack) || !IsTargetOrNone(r.enPassantOneBack))
         return std::nullopt;
-    // An en-passant capture ends on the 6th or the 3rd rank, with the pawn taken beside it.
-    if (r.kind == EnPassantCapture && r.to / 8 != 2 && r.to / 8 != 5) return std::nullopt;
+    // The two targets come from the two sides' half-moves, so from different ranks.
+    if (r.enPassantTwoBack != -1 && r.enPassantOneBack != -1 &&
+        r.enPassantTwoBack / 8 == r.enPassantOneBack / 8)
+        return std::nullopt;
+    // An en-passant capture goes to the target the opponent's last half-move offered.
+    if (r.kind == EnPassantCapture && r.to != r.enPassantOneBack) return std::nullopt;
     return r;
+}
+
+bool FitsMover(const RecordLine& r, int mover) {
+    const int opponentsRow = mover == 1 ? kTargetRowAfterBlack : kTargetRowAfterWhite;
+    const int ownRow = mover == 1 ? kTargetRowAfterWhite : kTargetRowAfterBlack;
+    return (r.enPassantOneBack == -1 || r.enPassantOneBack / 8 == opponentsRow) &&
+           (r.enPassantTwoBack == -1 || r.enPassantTwoBack / 8 == ownRow);
 }

@@ -20,6 +20,11 @@ std::string FormatRecordLine(const RecordLine& record);
 
 // Reads a record line; blanks, tabs and the line end around the fields do not matter.
 // Refuses anything that is not six well-formed fields with squares on the board, a piece
-// code or -1 for the capture and one of the kind letters, and an en-passant capture that does
-// not end on the 6th or the 3rd rank.
+// code or -1 for the capture and one of the kind letters; en-passant targets off the 3rd and
+// 6th ranks, or both on one rank; an en-passant capture that does not go to the target
+// offered by the half-move before.
 std::optional<RecordLine> ParseRecordLine(const std::string& line);
+
+// Whether the en-passant targets fit the side that made the half-move (1 White, 0 Black): the
+// one before it from the opponent's double step, the one two before from the mover's own.
+bool FitsMover(const RecordLine& record, int mover);

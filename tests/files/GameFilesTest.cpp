@@ -3,6 +3,8 @@
 // trip, damaged and missing files, the file commands, and the automatic saves.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +13,11 @@
 #include "engine/kestrune.h"
 #include "files/GameFileCommands.h"
 #include "files/LoadGameFiles.h"
+#include "files/ReplaceFiles.h"
 #include "files/SaveGameFiles.h"
+#include "files/PositionFile.h"
 #include "files/SavedPosition.h"
+#include "game/CastlingFlags.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/TakeBackMove.h"
@@ -160,7 +165,24 @@ TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
     badCode.replace(badCode.find('\n') + 1, 1, "13");  // a8 holds no piece code 13
     std::string moreMoves = chp;
     moreMoves.replace(0, 1, "5");  // five half-moves, three records
+    // Flags and en-passant fields that disagree with the board.
+    auto changed = [&chp](auto change) {
+        SavedPosition p = *ParsePositionFile(chp);
+        change(p);
+        return FormatPositionFile(p);
+    };
+    const std::string kingAway =
+        changed([](SavedPosition& p) { std::swap(p.board[59], p.board[60]); });
+    const std::string noRook = changed([](SavedPosition& p) { p.board[63] = 0; });
+    const std::string targetNoPawn = changed([](SavedPosition& p) { p.taking1 = 45; });
+    std::string wrongSide = chr;
+    wrongSide.replace(chr.find('\n') + 1, chr.find('\n', chr.find('\n') + 1) - chr.find('\n'),
+                      "12 28 -1 -1 20 O\n");
     const Damage damages[] = {
+        {"a king that never moved off its home square", "bad.chp", kingAway, chr, chn},
+        {"a rook that never moved, missing", "bad.chp", noRook, chr, chn},
+        {"an en-passant target without its pawn", "bad.chp", targetNoPawn, chr, chn},
+        {"an en-passant target of the wrong side", "bad.chr", chp, wrongSide, chn},
         {"piece code 13", "bad.chp", badCode, chr, chn},
         {"cut short", "bad.chp", chp.substr(0, chp.size() / 2), chr, chn},
         {"more half-moves than records", "bad.chr", moreMoves, chr, chn + "3. \n"},
@@ -231,6 +253,7 @@ TEST_F(GameFilesTest, ASaveThatCannotBeWrittenIsAbandonedAndTheGameGoesOn) {
     EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::RetryCancel);
     EXPECT_NE(user.Messages()[0].text.find("no-such-folder"), std::string::npos);
     EXPECT_EQ(user.Messages()[2].title, "Внимание!");
+    EXPECT_EQ(user.Messages()[2].text, "Позиция не сохранена.") << "there were no files before";
     EXPECT_EQ(before.DifferencesTo(GameView::Take()), "");
     EXPECT_EQ(GameFileNames[0], InFolder("kept.chp"));
     EXPECT_EQ(SavedSteps, 1);
@@ -330,6 +353,70 @@ TEST_F(GameFilesTest, TheGameIsSavedAtExitWhenTheSettingsSaySo) {
     user.AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
     ui::test::SendCommand(*window, ID_EXIT);
     EXPECT_EQ(Read(InFolder("position.chr")), "52 36 -1 -1 -1 O\n");
+}
+
+struct Stop {};
+
+// A save stopped between its renames, as a crash would stop it, loads as the whole new game.
+TEST_F(GameFilesTest, AnInterruptedSaveLoadsAsTheWholeNewGame) {
+    Play({{"e2", "e4"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("set.chp")));
+    Play({{"e7", "e5"}, {"g1", "f3"}});
+    const SavedGame newer = SavedGame::Take();
+    SetReplaceStepHook([](ReplaceStep step, int index) {
+        if (step == ReplaceStep::FileRenamed && index == 0) throw Stop{};
+    });
+    EXPECT_THROW(SaveGameFiles(InFolder("set.chp")), Stop);
+    SetReplaceStepHook({});
+    ResetGame();
+    ASSERT_TRUE(LoadGameFiles(InFolder("set.chp")));
+    EXPECT_EQ(SavedGame::Take(), newer);
+}
+
+// A start position without a king or rook on its home square offers no castling with it.
+TEST_F(GameFilesTest, TheStartPositionSetsTheFlagsFromTheHomeSquares) {
+    Write(InFolder("source.chs"),
+          "8 6 4 10 12 4 6 8\n2 2 2 2 2 2 2 2\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n"
+          "0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n1 1 1 1 1 1 1 1\n7 5 3 11 0 3 5 0\n");
+    ResetGame();
+    EXPECT_EQ(King_Flag[0], kMovedBeforeTheGame);
+    EXPECT_EQ(Rook_Flag[0], kMovedBeforeTheGame);
+    EXPECT_EQ(Rook_Flag[1], -1);
+    EXPECT_EQ(King_Flag[1], -1);
+    ASSERT_TRUE(SaveGameFiles(InFolder("start.chp")));
+    EXPECT_TRUE(LoadGameFiles(InFolder("start.chp")));
+}
+
+// Any name that can be opened can be saved: 251 bytes, as the folder allows.
+TEST_F(GameFilesTest, AGameUnderTheLongestNamesSavesAndLoads) {
+    Play({{"e2", "e4"}, {"e7", "e5"}});
+    const SavedGame game = SavedGame::Take();
+    const std::string name = InFolder(std::string(247, 'x') + ".chp");
+    ASSERT_TRUE(SaveGameFiles(name));
+    ResetGame();
+    ASSERT_TRUE(LoadGameFiles(name));
+    EXPECT_EQ(SavedGame::Take(), game);
+}
+
+// Pipes and oversized files are refused at once, each with what is wrong.
+TEST_F(GameFilesTest, APipeOrAnOversizedFileIsRefusedWithoutWaiting) {
+    Play({{"e2", "e4"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("odd.chp")));
+    ResetGame();
+    const GameView fresh = GameView::Take();
+    fs::remove(InFolder("odd.chn"));
+    ASSERT_EQ(::mkfifo(InFolder("odd.chn").c_str(), 0600), 0);
+    user.AnswerMessage(ui::AnswerOk, "Файл " + InFolder("odd.chn") +
+                                         " не является обычным файлом. Загрузка игры невозможна.");
+    EXPECT_FALSE(LoadGameFiles(InFolder("odd.chp")));
+    fs::remove(InFolder("odd.chn"));
+    Write(InFolder("odd.chn"), "");
+    Write(InFolder("odd.chp"), "1 " + std::string(2 << 20, ' '));
+    user.AnswerMessage(ui::AnswerOk,
+                       "Файл " + InFolder("odd.chp") +
+                           " слишком велик для файла партии. Загрузка игры невозможна.");
+    EXPECT_FALSE(LoadGameFiles(InFolder("odd.chp")));
+    EXPECT_EQ(fresh.DifferencesTo(GameView::Take()), "");
 }
 
 }  // namespace

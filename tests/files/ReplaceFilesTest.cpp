@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "files/GameFileSet.h"
+#include "files/SaveJournal.h"
 
 namespace fs = std::filesystem;
 
@@ -71,6 +72,87 @@ TEST_F(ReplaceFilesTest, KeepsThePermissionsOfTheOldFile) {
     struct stat info;
     ASSERT_EQ(stat(Path("a.chp").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// Where a save is stopped, as a crash would stop it; the next reader finds the expected set.
+struct Interruption {
+    ReplaceStep step;
+    int index;
+    bool newSetExpected;
+};
+
+struct Stop {};
+
+class InterruptedSetTest : public ReplaceFilesTest,
+                           public testing::WithParamInterface<Interruption> {
+protected:
+    void TearDown() override {
+        SetReplaceStepHook({});
+        ReplaceFilesTest::TearDown();
+    }
+    std::vector<FileContent> Set(const std::string& game) const {
+        return {{Path("g.chr"), game + " records"},
+                {Path("g.chn"), game + " notation"},
+                {Path("g.chp"), game + " position"}};
+    }
+};
+
+TEST_P(InterruptedSetTest, TheNextReaderFindsTheWholeOldSetOrTheWholeNewOne) {
+    std::string failed;
+    ASSERT_TRUE(ReplaceFiles(Set("A"), failed));
+    const Interruption stop = GetParam();
+    SetReplaceStepHook([stop](ReplaceStep step, int index) {
+        if (step == stop.step && index == stop.index) throw Stop{};
+    });
+    EXPECT_THROW(ReplaceFiles(Set("B"), failed), Stop);
+    SetReplaceStepHook({});
+
+    EXPECT_TRUE(RecoverInterruptedSaves(folder_));
+    const std::string game = stop.newSetExpected ? "B" : "A";
+    EXPECT_EQ(Read(Path("g.chr")), game + " records");
+    EXPECT_EQ(Read(Path("g.chn")), game + " notation");
+    EXPECT_EQ(Read(Path("g.chp")), game + " position");
+    EXPECT_EQ(FileCount(), 3) << "a journal or a temporary was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedSetTest,
+                         testing::Values(Interruption{ReplaceStep::TemporariesWritten, 0, false},
+                                         Interruption{ReplaceStep::JournalWritten, 0, true},
+                                         Interruption{ReplaceStep::FileRenamed, 0, true},
+                                         Interruption{ReplaceStep::FileRenamed, 1, true},
+                                         Interruption{ReplaceStep::FileRenamed, 2, true}));
+
+// A crash while the journal was written leaves it cut short: no rename had happened yet.
+TEST_F(ReplaceFilesTest, AJournalCutShortLeavesTheOldSet) {
+    Write(Path("g.chp"), "old");
+    Write(Path(".tavlorex-Tmp001"), "new");
+    const std::string journal = FormatJournal({{".tavlorex-Tmp001", "g.chp"}});
+    Write(Path(".tavlorex-Jnl001.jnl"), journal.substr(0, journal.size() - 2));
+    EXPECT_TRUE(RecoverInterruptedSaves(folder_));
+    EXPECT_EQ(Read(Path("g.chp")), "old");
+    EXPECT_EQ(FileCount(), 1);
+}
+
+TEST(SaveJournalTest, RefusesWhatIsNotAWholeJournalOfPlainNames) {
+    const std::vector<JournalEntry> sound = {{".tavlorex-aB3dE5", "game.chr"},
+                                             {".tavlorex-Zz9yY8", "game.chp"}};
+    EXPECT_EQ(ParseJournal(FormatJournal(sound)), sound);
+    const std::vector<std::vector<JournalEntry>> refused = {
+        {},
+        {{".tavlorex-aB3dE5", "../game.chp"}},
+        {{".tavlorex-aB3dE5", "/home/me/game.chp"}},
+        {{".tavlorex-aB3dE5", ".."}},
+        {{".tavlorex-aB3dE5", ""}},
+        {{"game.chp", "game.chr"}},
+        {{".tavlorex-aB3dE5", ".tavlorex-Zz9yY8"}},
+        {{"../.tavlorex-aB3dE5", "game.chp"}},
+    };
+    for (const auto& entries : refused)
+        EXPECT_FALSE(ParseJournal(FormatJournal(entries))) << FormatJournal(entries);
+    const std::string bytes = FormatJournal(sound);
+    EXPECT_FALSE(ParseJournal(bytes.substr(0, bytes.size() - 1)));
+    EXPECT_FALSE(ParseJournal(bytes.substr(1)));
+    EXPECT_FALSE(ParseJournal(bytes.substr(0, 30) + "end\n"));
 }
 
 TEST(GameFileSetTest, BaseNameDropsOnlyTheFileExtension) {
