@@ -96,8 +96,6 @@ bool BitmapExists(int bitmapId) { return ArtExists("bitmap", std::to_string(bitm
 bool BitmapExists(const std::string& name) { return ArtExists("bitmap", name); }
 bool CursorExists(int cursorId) { return ArtExists("cursor", std::to_string(cursorId)); }
 
-Size IconSize() { return {32, 32}; }
-
 Size BitmapSize(int bitmapId) { return BitmapSize(std::to_string(bitmapId)); }
 
 Size BitmapSize(const std::string& name) {

@@ -15,8 +15,7 @@ bool BitmapExists(int bitmapId);
 bool BitmapExists(const std::string& name);  // named bitmaps: "IDB_BITBACK"
 bool CursorExists(int cursorId);
 
-// The fixed sizes in logical pixels: icons 32 x 32, bitmaps as the art says.
-Size IconSize();
+// Bitmap sizes in logical pixels, as the art says.
 Size BitmapSize(int bitmapId);
 Size BitmapSize(const std::string& name);
 

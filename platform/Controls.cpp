@@ -186,22 +186,6 @@ void Button::SetBitmap(int bitmapId) {
 
 int Button::BitmapId() const { return core_ ? core_->bitmapId : 0; }
 
-// ---- Edit -----------------------------------------------------------------------------------
-
-void Edit::SetLimit(int maxChars) {
-    if (auto* e = As<QLineEdit>(core_)) e->setMaxLength(maxChars > 0 ? maxChars : 32767);
-}
-
-void Edit::SetReadOnly(bool readOnly) {
-    if (auto* e = As<QLineEdit>(core_)) e->setReadOnly(readOnly);
-    if (auto* e = As<QPlainTextEdit>(core_)) e->setReadOnly(readOnly);
-}
-
-void Edit::SelectAll() {
-    if (auto* e = As<QLineEdit>(core_)) e->selectAll();
-    if (auto* e = As<QPlainTextEdit>(core_)) e->selectAll();
-}
-
 // ---- ListBox --------------------------------------------------------------------------------
 
 int ListBox::AddString(const std::string& utf8) {
@@ -210,15 +194,6 @@ int ListBox::AddString(const std::string& utf8) {
     FromCode guard(core_);
     l->addItem(Q(utf8));
     return l->count() - 1;
-}
-
-int ListBox::InsertString(int index, const std::string& utf8) {
-    auto* l = As<QListWidget>(core_);
-    if (!l) return -1;
-    FromCode guard(core_);
-    if (index < 0 || index > l->count()) index = l->count();
-    l->insertItem(index, Q(utf8));
-    return index;
 }
 
 void ListBox::DeleteString(int index) {
@@ -294,13 +269,6 @@ void ListBox::SetItemHeight(int pixels) {
     l->doItemsLayout();
 }
 
-int ListBox::GetTopIndex() const {
-    auto* l = As<QListWidget>(core_);
-    if (!l) return 0;
-    QListWidgetItem* item = l->itemAt(2, 2);
-    return item ? l->row(item) : 0;
-}
-
 // ---- ComboBox -------------------------------------------------------------------------------
 
 int ComboBox::AddString(const std::string& utf8) {
@@ -314,20 +282,6 @@ int ComboBox::AddString(const std::string& utf8) {
         if (c->isEditable()) c->setEditText(keep);
     }
     return c->count() - 1;
-}
-
-void ComboBox::DeleteString(int index) {
-    auto* c = As<QComboBox>(core_);
-    if (!c || !InRange(index, c->count(), core_, "combo box")) return;
-    FromCode guard(core_);
-    c->removeItem(index);
-}
-
-void ComboBox::ResetContent() {
-    if (auto* c = As<QComboBox>(core_)) {
-        FromCode guard(core_);
-        c->clear();
-    }
 }
 
 int ComboBox::GetCount() const {
@@ -365,21 +319,6 @@ void ComboBox::SetCurSel(int index) {
     c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
 }
 
-void ComboBox::SetLimit(int maxChars) {
-    auto* c = As<QComboBox>(core_);
-    if (c && c->lineEdit()) c->lineEdit()->setMaxLength(maxChars > 0 ? maxChars : 32767);
-}
-
-void ComboBox::SetItemHeight(int pixels) {
-    if (core_) core_->itemHeight = pixels;
-    if (auto* c = As<QComboBox>(core_)) c->update();
-}
-
-bool ComboBox::IsDroppedDown() const {
-    auto* c = As<QComboBox>(core_);
-    return c && c->view() && c->view()->isVisible();
-}
-
 // ---- Slider ---------------------------------------------------------------------------------
 
 void Slider::SetRange(int low, int high, bool redraw) {
@@ -388,11 +327,6 @@ void Slider::SetRange(int low, int high, bool redraw) {
     FromCode guard(core_);
     s->setRange(low, std::max(low, high));
     if (redraw) s->update();
-}
-
-int Slider::GetRangeMin() const {
-    auto* s = As<QSlider>(core_);
-    return s ? s->minimum() : 0;
 }
 
 int Slider::GetRangeMax() const {
@@ -478,11 +412,6 @@ bool TreeView::SelectItem(TreeItem item) {
     return true;
 }
 
-TreeItem TreeView::GetParentItem(TreeItem item) const {
-    QTreeWidgetItem* it = TreeItemOf(core_, item);
-    return it ? detail::TreeItemNumber(*core_, it->parent()) : NoTreeItem;
-}
-
 TreeItem TreeView::GetChildItem(TreeItem item, int index) const {
     auto* t = As<QTreeWidget>(core_);
     if (!t) return NoTreeItem;
@@ -518,11 +447,6 @@ int TabControl::InsertItem(int index, const std::string& label, std::intptr_t da
     const int at = bar->insertTab(index, Q(label));
     core_->tabData.insert(core_->tabData.begin() + at, data);
     return at;
-}
-
-int TabControl::GetItemCount() const {
-    detail::TabRows* bar = BarOf(core_);
-    return bar ? bar->count() : 0;
 }
 
 std::string TabControl::GetItemText(int index) const {

@@ -30,7 +30,6 @@ public:
     Control() = default;
     explicit Control(detail::ControlCore* core) : core_(core) {}
 
-    bool Exists() const { return core_ != nullptr; }
     int Id() const;
 
     std::string Text() const;  // caption of buttons and statics, text of edits
@@ -64,9 +63,6 @@ public:
 class Edit : public Control {
 public:
     using Control::Control;
-    void SetLimit(int maxChars);  // 0: no limit
-    void SetReadOnly(bool readOnly);
-    void SelectAll();
 };
 
 // List box; with OwnerDrawFixed the dialog's draw handler paints the items.
@@ -74,7 +70,6 @@ class ListBox : public Control {
 public:
     using Control::Control;
     int AddString(const std::string& utf8);  // index of the new (last) item
-    int InsertString(int index, const std::string& utf8);
     void DeleteString(int index);
     void ResetContent();
     int GetCount() const;
@@ -86,7 +81,6 @@ public:
     void SetCurSel(int index);
     void SetColumnWidth(int pixels);  // multi-column list boxes
     void SetItemHeight(int pixels);   // owner-drawn list boxes
-    int GetTopIndex() const;
 };
 
 // Drop-down list, or combo box with an edit field (Editable). Text() is the edit field's
@@ -95,17 +89,12 @@ class ComboBox : public Control {
 public:
     using Control::Control;
     int AddString(const std::string& utf8);
-    void DeleteString(int index);
-    void ResetContent();
     int GetCount() const;
     std::string GetItemText(int index) const;
     void SetItemData(int index, std::intptr_t data);
     std::intptr_t GetItemData(int index) const;
     int GetCurSel() const;
     void SetCurSel(int index);
-    void SetLimit(int maxChars);
-    void SetItemHeight(int pixels);
-    bool IsDroppedDown() const;
 };
 
 // Trackbar.
@@ -113,7 +102,6 @@ class Slider : public Control {
 public:
     using Control::Control;
     void SetRange(int low, int high, bool redraw = true);
-    int GetRangeMin() const;
     int GetRangeMax() const;
     void SetPos(int pos);
     int GetPos() const;
@@ -142,7 +130,6 @@ public:
     TreeItem GetSelectedItem() const;
     // Selects the item, asking the dialog's selection-changing handler first; false if refused.
     bool SelectItem(TreeItem item);
-    TreeItem GetParentItem(TreeItem item) const;
     TreeItem GetChildItem(TreeItem item, int index) const;  // NoTreeItem past the end
     int GetChildCount(TreeItem item) const;                 // NoTreeItem: top-level items
     void Expand(TreeItem item, bool expanded);
@@ -154,7 +141,6 @@ class TabControl : public Control {
 public:
     using Control::Control;
     int InsertItem(int index, const std::string& label, std::intptr_t data = 0);
-    int GetItemCount() const;
     std::string GetItemText(int index) const;
     std::intptr_t GetItemData(int index) const;
     int GetCurSel() const;

@@ -260,11 +260,6 @@ Dialog& Dialog::Impl::TopDialog() {
     return *d;
 }
 
-ControlCore* Dialog::Impl::CoreOfWidget(const QWidget* w) {
-    ControlCore* core = detail::CoreOf(w);
-    return core;
-}
-
 bool Dialog::Impl::IsAccelerator(KeyStroke stroke) {
     Dialog& top = TopDialog();
     const res::AcceleratorTable* table = top.impl().accelerators;
@@ -290,7 +285,7 @@ bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
         }
     }
 
-    ControlCore* core = CoreOfWidget(focus);
+    ControlCore* core = detail::CoreOf(focus);
     Dialog::Impl& owner = core && core->owner ? core->owner->impl() : *this;
     const bool plain = (stroke.modifiers & (res::ModCtrl | res::ModAlt)) == 0;
     switch (stroke.key) {
@@ -472,7 +467,6 @@ void Dialog::EndDialog(int code) {
 bool Dialog::IsOpen() const { return impl_->open; }
 int Dialog::EndCode() const { return impl_->ended ? impl_->endCode : -1; }
 int Dialog::TemplateId() const { return impl_->templateId; }
-Dialog* Dialog::Parent() const { return impl_->parent; }
 
 void Dialog::HandleCommand(int id, std::function<void()> h) { impl_->onCommand[id] = std::move(h); }
 void Dialog::HandleEditChange(int id, std::function<void()> h) {

@@ -75,7 +75,6 @@ public:
     bool IsOpen() const;
     int EndCode() const;  // the code EndDialog gave, -1 while running
     int TemplateId() const;
-    Dialog* Parent() const;  // the dialog a child page lives in
 
     // ---- Hooks ---------------------------------------------------------------------------
     // After the controls are made; return true to let the platform set the focus.

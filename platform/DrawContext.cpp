@@ -162,12 +162,6 @@ void DrawContext::DrawIcon(int x, int y, int iconId) {
     p.drawPixmap(QPoint(x, y), detail::IconPixmap(iconId, dpr));
 }
 
-void DrawContext::DrawBitmap(int x, int y, int bitmapId) {
-    QPainter& p = *impl_->painter;
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    p.drawPixmap(QPoint(x, y), detail::BitmapPixmap(std::to_string(bitmapId), dpr));
-}
-
 // ---- Surface --------------------------------------------------------------------------------
 
 struct Surface::Impl {
@@ -192,8 +186,6 @@ Surface::Surface(int width, int height) : impl_(std::make_unique<Impl>()) {
 
 Surface::~Surface() { impl_->painter.end(); }
 
-int Surface::Width() const { return int(impl_->image.deviceIndependentSize().width() + 0.5); }
-int Surface::Height() const { return int(impl_->image.deviceIndependentSize().height() + 0.5); }
 DrawContext& Surface::Context() { return *impl_->context; }
 
 void Surface::CopyTo(Dialog& dialog, int x, int y) {
@@ -207,10 +199,6 @@ Colour Surface::PixelAt(int x, int y) const {
     const QPoint p(int(x * dpr), int(y * dpr));
     if (!impl_->image.rect().contains(p)) return 0;
     return detail::FromQColor(impl_->image.pixelColor(p));
-}
-
-bool Surface::SavePng(const std::string& path) const {
-    return impl_->image.save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace ui

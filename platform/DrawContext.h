@@ -69,8 +69,6 @@ public:
 
     // The 32 x 32 icon `iconId` with its top-left corner at x, y; transparent parts stay.
     void DrawIcon(int x, int y, int iconId);
-    // The bitmap `bitmapId` at its own size.
-    void DrawBitmap(int x, int y, int bitmapId);
 
     struct Impl;
     explicit DrawContext(std::unique_ptr<Impl> impl);
@@ -88,8 +86,6 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    int Width() const;
-    int Height() const;
     DrawContext& Context();
 
     // Shows the whole image in the dialog's client area with its top-left corner at x, y, at
@@ -98,8 +94,6 @@ public:
 
     // The colour of one logical pixel (for tests).
     Colour PixelAt(int x, int y) const;
-    // Writes the image as PNG (for tests and screenshots); false on failure.
-    bool SavePng(const std::string& path) const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -22,9 +22,6 @@ struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
-    constexpr bool Contains(int x, int y) const {
-        return x >= left && x < right && y >= top && y < bottom;
-    }
     constexpr Rect Shrunk(int by) const { return {left + by, top + by, right - by, bottom - by}; }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

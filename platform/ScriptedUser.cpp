@@ -95,12 +95,8 @@ struct ScriptedUser::Impl {
     std::vector<ShownFileDialog> fileDialogs;
     std::vector<int> dialogsRun;
     std::vector<int> help;
-    int failures = 0;
 
-    void Fail(const std::string& message) {
-        ++failures;
-        Reporter()(message);
-    }
+    void Fail(const std::string& message) { Reporter()(message); }
 
     std::string NextStepName() const {
         if (steps.empty()) return "nothing more";
@@ -152,7 +148,6 @@ const std::vector<ShownFileDialog>& ScriptedUser::FileDialogs() const { return i
 const std::vector<int>& ScriptedUser::DialogsRun() const { return impl_->dialogsRun; }
 const std::vector<int>& ScriptedUser::HelpShown() const { return impl_->help; }
 bool ScriptedUser::AllStepsTaken() const { return impl_->steps.empty(); }
-int ScriptedUser::FailureCount() const { return impl_->failures; }
 
 void ScriptedUser::SetFailureReporter(std::function<void(const std::string&)> reporter) {
     Reporter() = std::move(reporter);

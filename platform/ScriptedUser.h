@@ -115,7 +115,6 @@ public:
     const std::vector<int>& DialogsRun() const;  // template ids in the order they ran
     const std::vector<int>& HelpShown() const;   // topic ids; 0 for the contents
     bool AllStepsTaken() const;
-    int FailureCount() const;
 
     // Where failures go: by default to the error output, then the test program stops.
     // ScriptedUserGTest.h sends them to GoogleTest instead.

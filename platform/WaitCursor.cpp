@@ -9,24 +9,11 @@
 
 namespace ui {
 
-namespace {
-int& Depth() {
-    static int depth = 0;
-    return depth;
-}
-}  // namespace
-
 WaitCursor::WaitCursor() {
     EnsureApplication();
     QApplication::setOverrideCursor(detail::CursorShape(IDCUR_WAIT));
-    ++Depth();
 }
 
-WaitCursor::~WaitCursor() {
-    --Depth();
-    QApplication::restoreOverrideCursor();
-}
-
-bool WaitCursor::IsShown() { return Depth() > 0; }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace ui

@@ -10,8 +10,6 @@ public:
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
-
-    static bool IsShown();  // for tests
 };
 
 }  // namespace ui

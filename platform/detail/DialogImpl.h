@@ -73,7 +73,6 @@ struct Dialog::Impl {
     bool NotifyTreeChanging(int id, TreeItem next);
     bool NotifyTabChanging(int id);
     void NotifyTabChange(int id);
-    bool HasDrawHandler(int id) const { return onDrawItem.count(id) != 0; }
     void DrawOwnerItem(const DrawItem& item);
 
     // Keys: the whole chain a key press takes in this dialog; true when it was used.
@@ -81,7 +80,6 @@ struct Dialog::Impl {
     // True when the key is one of the accelerators: it then comes before the menu's mnemonics.
     bool IsAccelerator(KeyStroke stroke);
     Dialog& TopDialog();
-    detail::ControlCore* CoreOfWidget(const QWidget* w);
     detail::ControlCore* Find(int id, res::ControlKind kind, const char* kindName,
                               bool anyButton = false);
     void ClickRadio(detail::ControlCore& core);
