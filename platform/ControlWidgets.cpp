@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/detail/ControlWidgets.h"
+
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolButton>
+
+#include "platform/detail/DrawContextImpl.h"
+
+namespace ui::detail {
+
+namespace {
+
+// Fills the item with the base colour, then lets the dialog's draw handler paint it.
+void PaintOwnerItem(ControlCore& core, QPainter* painter, const QRect& rect, int index,
+                    std::intptr_t data, bool selected, bool focused) {
+    auto* impl = core.owner ? &core.owner->impl() : nullptr;
+    painter->fillRect(rect, core.widget ? core.widget->palette().color(QPalette::Base)
+                                        : QColor(Qt::white));
+    if (!impl) return;
+    auto dc = MakeDrawContext(*painter);
+    DrawItem item;
+    item.controlId = core.id;
+    item.index = index;
+    item.data = data;
+    item.rect = {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+    item.selected = selected;
+    item.focused = focused;
+    item.dc = dc.get();
+    impl->DrawOwnerItem(item);
+}
+
+}  // namespace
+
+// ---- Owner draw -----------------------------------------------------------------------------
+
+void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    painter->save();
+    painter->setClipRect(option.rect);
+    PaintOwnerItem(core_, painter, option.rect, index.row(),
+                   std::intptr_t(index.data(Qt::UserRole).toLongLong()),
+                   option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus);
+    painter->restore();
+}
+
+QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const QSize base = QStyledItemDelegate::sizeHint(option, index);
+    return QSize(core_.columnWidth > 0 ? core_.columnWidth : base.width(),
+                 core_.itemHeight > 0 ? core_.itemHeight : base.height());
+}
+
+// ---- Combo box ------------------------------------------------------------------------------
+
+void ComboWidget::hidePopup() {
+    const bool wasOpen = view() && view()->isVisible();
+    QComboBox::hidePopup();
+    if (wasOpen && core_.owner) core_.owner->impl().NotifyCloseUp(core_.id);
+}
+
+void ComboWidget::paintEvent(QPaintEvent* event) {
+    if (!(core_.style & res::OwnerDrawFixed)) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int index = currentIndex();
+    PaintOwnerItem(core_, &painter, field, index,
+                   index >= 0 ? std::intptr_t(itemData(index).toLongLong()) : 0, index >= 0,
+                   hasFocus());
+}
+
+// ---- Slider ---------------------------------------------------------------------------------
+
+void SliderWidget::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    QSlider::mousePressEvent(event);
+}
+
+void SliderWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QSlider::mouseReleaseEvent(event);
+    if (pressed_ && core_.owner) {
+        pressed_ = false;
+        core_.owner->impl().NotifySliderRelease(core_.id);
+    }
+}
+
+// ---- Tab control ----------------------------------------------------------------------------
+
+TabControlWidget::TabControlWidget(ControlCore& core, QWidget* parent) : QWidget(parent) {
+    panel_ = new QFrame(this);
+    static_cast<QFrame*>(panel_)->setFrameShape(QFrame::StyledPanel);
+    bar_ = new TabRows(core, this);
+}
+
+void TabControlWidget::LayOut() {
+    const int h = bar_->heightFor(width());
+    bar_->setGeometry(0, 0, width(), h);
+    panel_->setGeometry(0, h - 1, width(), height() - h + 1);
+}
+
+void TabControlWidget::resizeEvent(QResizeEvent*) { LayOut(); }
+
+// ---- Up-down --------------------------------------------------------------------------------
+
+UpDownWidget::UpDownWidget(ControlCore& core, QWidget* parent) : QWidget(parent) {
+    auto make = [&](Qt::ArrowType arrow, int delta) {
+        auto* b = new QToolButton(this);
+        b->setArrowType(arrow);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QToolButton::clicked, this, [&core, delta] {
+            if (core.owner) core.owner->impl().NotifyUpDown(core.id, delta);
+        });
+        return b;
+    };
+    up_ = make(Qt::UpArrow, -1);
+    down_ = make(Qt::DownArrow, +1);
+}
+
+void UpDownWidget::resizeEvent(QResizeEvent*) {
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+}  // namespace ui::detail
