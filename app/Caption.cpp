@@ -30,6 +30,7 @@ void UpdateCaption() {
     if (!MainDlg) return;
     MainDlg->SetTitle(CaptionText());
     MainDlg->EnableMenuItem(ID_TOURNAMENT_TABLE, GameMode == 1);
+    MainDlg->EnableMenuItem(ID_CROSSTABLE, GameMode == 1);
     MainDlg->EnableMenuItem(ID_POSTPONE_TOURNAMENT, GameMode == 1);
     for (int command :
          {ID_NEW_GAME, ID_LOAD_GAME, ID_PLAY_HUMAN, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT})

@@ -50,6 +50,7 @@ const std::vector<MainCommand> kCommands = {
     {ID_LOAD_TOURNAMENT, [] { LeaveGame(LoadTournament); }},
     {ID_POSTPONE_TOURNAMENT, [] { PostponeTournament(); }},
     {ID_TOURNAMENT_TABLE, [] { ShowTournamentTable(); }},
+    {ID_CROSSTABLE, [] { ShowCrosstable(); }},
     // Menu "Помощь"
     {ID_HELP_CONTENTS, [] { ui::ShowHelpContents(); }},
     {ID_ABOUT, [] { CAboutDlg().RunModal(); }},

@@ -63,4 +63,11 @@ bool SaveGameFiles(const std::string& path) {
     return true;
 }
 
+bool WriteGameCopy(const std::string& base) {
+    std::array<std::string, 3> names;
+    for (int i = 0; i < 3; ++i) names[i] = base + kGameFileExtensions[i];
+    std::string failed;
+    return ReplaceFiles(GameFiles(names), failed);
+}
+
 bool SaveGameUnderItsName() { return SaveGameFiles(GameFileNames[0]); }

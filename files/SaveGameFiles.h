@@ -9,6 +9,10 @@
 // saved. Returns whether the game was saved.
 bool SaveGameFiles(const std::string& path);
 
+// Writes the game in progress as the three files of `base` (no extension) and nothing else: no
+// question, no message, the game keeps its own file names. Returns whether all three were written.
+bool WriteGameCopy(const std::string& base);
+
 // Saves the game under its current name (the automatic saves during play, at exit and before
 // the tutorial). Returns whether the game was saved.
 bool SaveGameUnderItsName();

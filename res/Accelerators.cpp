@@ -14,6 +14,7 @@ const std::vector<AcceleratorTable>& Tables() {
              {'L', ModAlt, ID_LOAD_TOURNAMENT},
              {'N', ModAlt, ID_NEW_TOURNAMENT},
              {'T', ModAlt, ID_TOURNAMENT_TABLE},
+             {'K', ModAlt, ID_CROSSTABLE},
              {KeyF1, 0, ID_HELP_CONTENTS},
              {KeyF10, 0, ID_EXIT},
              {KeyF12, 0, IDC_CANCEL_SELECTION},

@@ -43,6 +43,7 @@ const std::vector<MenuResource>& Menus() {
              {ID_POSTPONE_TOURNAMENT, "&Отложить турнир", MenuGrayed},
              {0, "", MenuSeparator},
              {ID_TOURNAMENT_TABLE, "&Турнирная таблица\tAlt+T", MenuGrayed},
+             {ID_CROSSTABLE, "&Кросс-таблица и места\tAlt+K", MenuGrayed},
              {0, "", MenuEndPopup},
 
              {0, "&Помощь", MenuPopup},

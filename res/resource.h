@@ -26,6 +26,7 @@ inline constexpr int IDD_NEW_TOURNAMENT = 183;    // new tournament
 inline constexpr int IDD_TOURNAMENT_INFO = 185;   // tournament information and table
 inline constexpr int IDD_PAGE_TOURNAMENT = 186;   // settings page "Турниры"
 inline constexpr int IDD_PAGE_PROMOTION = 203;    // settings page "Превращение"
+inline constexpr int IDD_CROSSTABLE = 2800;       // the crosstable of a tournament
 
 // ---- Menu, accelerators, cursor -------------------------------------------------------------
 inline constexpr int IDR_MAIN_MENU = 151;
@@ -103,6 +104,7 @@ inline constexpr int ID_NEW_TOURNAMENT = 32789;
 inline constexpr int ID_LOAD_TOURNAMENT = 32790;
 inline constexpr int ID_TOURNAMENT_TABLE = 32791;
 inline constexpr int ID_POSTPONE_TOURNAMENT = 32792;
+inline constexpr int ID_CROSSTABLE = 33160;  // "Турниры" -> the crosstable
 // The game buttons of the main window send the same ids as their menu items.
 inline constexpr int IDC_CANCEL_SELECTION = 1013;
 inline constexpr int IDC_TAKE_BACK = 1014;
@@ -158,6 +160,11 @@ inline constexpr int IDC_TI_STATUS = 1007;
 inline constexpr int IDC_TI_GAMES = 1024;
 inline constexpr int IDC_TI_LEADER = 1039;
 inline constexpr int IDC_TI_OUTSIDER = 1040;
+// Crosstable
+inline constexpr int IDC_CT_PRINT = 2801;
+inline constexpr int IDC_CT_PDF = 2802;
+inline constexpr int IDC_CT_HTML = 2803;
+inline constexpr int IDC_CT_CLOSE = 2804;
 
 // ---- Settings dialog (174) ------------------------------------------------------------------
 inline constexpr int IDC_SETTINGS_TABS = 1025;

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
-  xvfb xauth desktop-file-utils
+  xvfb xauth desktop-file-utils poppler-utils
 )
 
 missing=()

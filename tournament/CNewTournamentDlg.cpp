@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
+#include "tournament/KeptGames.h"
 #include "tournament/TournamentFile.h"
 #include "tournament/TournamentNameRules.h"
 
@@ -218,6 +219,7 @@ void CNewTournamentDlg::FinishNewTournament() {
     const bool written = WriteTournamentFile(false, this) == 1;
     StartNow = 0;
     if (written) {
+        ForgetKeptGames(TournamentName);
         StartNow = ui::ShowMessage("Начать новый турнир сейчас?", "Новый турнир",
                                    ui::Buttons::OkCancel, ui::Icon::Question, this) == ui::AnswerOk
                        ? 1

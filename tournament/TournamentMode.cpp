@@ -2,11 +2,14 @@
 #include "tournament/TournamentMode.h"
 
 #include "app/Caption.h"
+#include "files/LoadGameFiles.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "platform/FileDialog.h"
+#include "tournament/CCrosstableDlg.h"
 #include "tournament/CNewTournamentDlg.h"
 #include "tournament/CTournamentInfoDlg.h"
+#include "tournament/KeptGames.h"
 #include "tournament/TournamentFile.h"
 #include "tournament/TournamentNameRules.h"
 #include "tournament/TournamentState.h"
@@ -59,4 +62,17 @@ void LoadTournamentAction() {
 void ShowTournamentTable() {
     CTournamentInfoDlg info;
     info.RunModal();
+}
+
+void ShowCrosstable() {
+    CCrosstableDlg crosstable;
+    crosstable.RunModal();
+    if (crosstable.GameToOpen == 0) return;
+    const std::string tournament = TournamentName;
+    PostponeTournament();
+    if (LoadGameFiles(KeptGameBase(tournament, crosstable.GameToOpen) + ".chp")) return;
+    // The game's files were refused with a message: back to the tournament.
+    TournamentName = tournament;
+    GameMode = 1;
+    ResetGame();
 }

@@ -20,3 +20,7 @@ void LoadTournamentAction();
 
 // Command "&Турнирная таблица".
 void ShowTournamentTable();
+
+// Command "Кросс-таблица": the crosstable; a kept game picked there is opened for review, the
+// tournament postponed (and taken up again at once when the game cannot be opened).
+void ShowCrosstable();

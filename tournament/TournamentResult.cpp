@@ -2,6 +2,7 @@
 #include "tournament/TournamentResult.h"
 
 #include "engine/kestrune.h"
+#include "tournament/KeptGames.h"
 #include "tournament/TournamentFile.h"
 #include "tournament/TournamentSchedule.h"
 #include "tournament/TournamentState.h"
@@ -31,6 +32,7 @@ void EnterGameResult(int check, int sideToMove) {
 int RecordTournamentResult() {
     EnterGameResult(Check, BlackOrWhite);
     ++Tournament.GamesPlayed;
+    KeepFinishedGame(Tournament.GamesPlayed);
     UpdateFinished();
     Tournament.LastGameRecorded = 1;
     WriteTournamentFile(true, nullptr);

@@ -37,3 +37,13 @@ TournamentStandings CurrentStandings() {
                              : ParticipantNames[order[n - 1]];
     return standings;
 }
+
+TournamentResults CurrentTournamentResults() {
+    const int n = Tournament.ParticipantCount;
+    TournamentResults results;
+    results.names.assign(ParticipantNames.begin(), ParticipantNames.begin() + n);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) results.results.push_back(ResultCell(r, c));
+    results.gamesPlayed = Tournament.GamesPlayed;
+    return results;
+}

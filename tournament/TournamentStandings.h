@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tournament/Crosstable.h"
+
 // Each participant's score: 1 a win, 0.5 a draw, 0 a loss or a game not yet played.
 std::vector<float> TournamentScores();
 
@@ -17,3 +19,6 @@ struct TournamentStandings {
 };
 
 TournamentStandings CurrentStandings();
+
+// The tournament in memory as the crosstable and the reports read it.
+TournamentResults CurrentTournamentResults();

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tournament games kept with their moves, the crosstable window, its PDF and HTML pages, and a
+// kept game opened from a crosstable cell.
+
+#include "TournamentWindowFixture.h"
+
+#include "engine/kestrune.h"
+#include "platform/ScriptedUserGTest.h"
+#include "res/resource.h"
+#include "settings/OptionIndex.h"
+#include "tests/install/ProgramRun.h"
+#include "tournament/CCrosstableDlg.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::test::DialogDriver;
+
+const char* const Unsaved = "Позиция на доске не сохранена.Сохранить позицию?";
+
+class KeptTournamentGames : public TournamentWindowTest {
+protected:
+    // Loads a fresh tournament of three and plays its first game to Black's mate on move 2.
+    void PlayFirstGame() {
+        WriteTournament("Кубок", FreshTournament(3));
+        Opt[AutoloadPostponedGame] = 0;
+        user->AnswerOpenFile("Кубок.cht");
+        ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
+        user->RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) { d.Click(IDOK); })
+            .AnswerMessage(ui::AnswerNo, Unsaved);
+        Move("f2", "f3");
+        Move("e7", "e5");
+        Move("g2", "g4");
+        Move("d8", "h4");
+        ASSERT_TRUE(user->AllStepsTaken());
+    }
+
+    std::string Read(const fs::path& path) const {
+        std::ifstream in(path, std::ios::binary);  // the working folder is the current one
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+};
+
+TEST_F(KeptTournamentGames, AFinishedGameIsKeptBesideTheTournamentFile) {
+    PlayFirstGame();
+    for (const char* extension : {".chp", ".chr", ".chn"})
+        EXPECT_TRUE(fs::is_regular_file(fs::path("Кубок") / (std::string("01") + extension)))
+            << extension;
+    // Four half-moves: one record line each; the notation's two full moves.
+    const std::string records = Read("Кубок/01.chr");
+    EXPECT_EQ(std::count(records.begin(), records.end(), '\n'), 4);
+    const std::string notation = Read("Кубок/01.chn");
+    EXPECT_EQ(std::count(notation.begin(), notation.end(), '\n'), 2);
+    EXPECT_EQ(GameMode, 1) << "the tournament goes on with its second game";
+    EXPECT_EQ(How_Many_Steps, 0);
+}
+
+TEST_F(KeptTournamentGames, TheCrosstableSavesItsPagesAndOpensAKeptGame) {
+    PlayFirstGame();
+    user->RunDialog(IDD_CROSSTABLE, [](DialogDriver& d) {
+        auto& crosstable = static_cast<CCrosstableDlg&>(d.dialog());
+        EXPECT_EQ(crosstable.Title(), "Турнирная таблица \"Кубок\"");
+        d.Click(IDC_CT_PDF);
+        d.Click(IDC_CT_HTML);
+        // Row 1 is the winner, Игрок 2; its cell against Игрок 1 (column 2) is game 1.
+        int x = 0, y = 0;
+        for (int py = 0; py < 400 && x == 0; ++py)
+            for (int px = 0; px < 800; ++px)
+                if (crosstable.GameAt(px, py) == 1) {
+                    x = px;
+                    y = py;
+                    break;
+                }
+        ASSERT_NE(x, 0) << "no cell opens game 1";
+        EXPECT_EQ(crosstable.GameAt(x, y + 400), 0) << "below the table nothing is picked";
+        crosstable.OnLButtonDown(x + 1, y + 1);
+    });
+    user->AnswerSaveFile("таблица.pdf");
+    user->AnswerSaveFile("таблица.html");
+    user->AnswerMessage(ui::AnswerOk,
+                        "Открыть партию 1 для просмотра?\nТекущая партия турнира будет отложена.");
+    // The kept game loads, and being finished, is summed up at once.
+    user->RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) {
+        EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_EVENT).Text(),
+                  "Черными объявлен мат на 2 ходу.");
+        d.Click(IDOK);
+    });
+    ui::test::SendCommand(*dlg, ID_CROSSTABLE);
+    ASSERT_TRUE(user->AllStepsTaken());
+    EXPECT_EQ(GameMode, 0) << "the tournament is postponed";
+
+    const std::string html = Read("таблица.html");
+    EXPECT_NE(html.find("Турнир «Кубок»"), std::string::npos);
+    EXPECT_NE(html.find("<td>1</td><td class=\"name\">1. Игрок 2</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>1</td><td class=\"name\">Игрок 1</td><td class=\"name\">Игрок "
+                        "2</td><td>0–1</td>"),
+              std::string::npos);
+
+    // The PDF's text holds the names and the results.
+    const ProgramRun text =
+        RunProgram({"pdftotext", "-layout", "таблица.pdf", "-"}, fs::current_path());
+    ASSERT_EQ(text.exitCode, 0) << text.output;
+    for (const char* expected : {"Турнир «Кубок»", "Игрок 1", "Игрок 2", "Игрок 3", "0–1",
+                                 "Турнирная таблица", "Расписание"})
+        EXPECT_NE(text.output.find(expected), std::string::npos) << expected;
+}
+
+}  // namespace

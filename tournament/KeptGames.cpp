@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tournament/KeptGames.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/CChessDlg.h"
+#include "files/GameFileSet.h"
+#include "files/SaveGameFiles.h"
+#include "platform/MessageBox.h"
+#include "tournament/TournamentState.h"
+
+namespace fs = std::filesystem;
+
+std::string KeptGameBase(const std::string& tournamentName, int gameNumber) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", gameNumber);
+    return tournamentName + "/" + number;
+}
+
+bool KeepFinishedGame(int gameNumber) {
+    std::error_code ec;
+    fs::create_directory(TournamentName, ec);
+    if (!ec && WriteGameCopy(KeptGameBase(TournamentName, gameNumber))) return true;
+    ui::ShowMessage("Партию " + std::to_string(gameNumber) +
+                        " турнира не удалось сохранить в папке " + TournamentName +
+                        ".\nТурнир продолжается, но эту партию нельзя будет "
+                        "просмотреть.",
+                    "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
+    return false;
+}
+
+bool HasKeptGame(int gameNumber) {
+    const std::string base = KeptGameBase(TournamentName, gameNumber);
+    std::error_code ec;
+    for (const char* extension : kGameFileExtensions)
+        if (!fs::is_regular_file(base + extension, ec)) return false;
+    return true;
+}
+
+void ForgetKeptGames(const std::string& tournamentName) {
+    for (int game = 1; game <= TournamentGameCount(MaxParticipants); ++game)
+        for (const char* extension : kGameFileExtensions) {
+            std::error_code ec;
+            fs::remove(KeptGameBase(tournamentName, game) + extension, ec);
+        }
+    std::error_code ec;
+    fs::remove(tournamentName, ec);  // only when empty
+}
