@@ -75,8 +75,8 @@ void Prepare(QApplication& app) {
     const qreal average = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
     if (average > 6.0) font.setStretch(int(100.0 * 6.0 / average));
     app.setFont(font);
+    // No display name: the desktop would append it to every window title.
     app.setApplicationName(QStringLiteral("tavlorex"));
-    app.setApplicationDisplayName(QStringLiteral("Tavlorex"));
     app.setDesktopFileName(QStringLiteral("tavlorex"));
     QIcon icon;
     icon.addPixmap(detail::IconPixmap(IDI_MAIN, 1.0));

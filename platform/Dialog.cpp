@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,7 +116,8 @@ void Dialog::Impl::Build(QWidget* parentWidget) {
         auto* dlg =
             new DialogWindow(*this, (style & res::AppWindow) ? nullptr : parentWidget, flags);
         dlg->setWindowTitle(QString::fromUtf8(tmpl ? tmpl->title : ""));
-        dlg->setModal(true);
+        // The main window is an ordinary top-level window; the dialogs over it are modal.
+        dlg->setModal(!(style & res::AppWindow));
         auto* layout = new QVBoxLayout(dlg);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -410,7 +412,16 @@ int Dialog::RunModal() {
             detail::RunScriptedDialog(*this);
         } else {
             impl_->inModalLoop = true;
-            static_cast<QDialog*>(impl_->window.data())->exec();
+            auto* window = static_cast<QDialog*>(impl_->window.data());
+            if (window->isModal()) {
+                window->exec();
+            } else {
+                // exec() would make the window modal; the main window runs its loop unflagged.
+                QEventLoop loop;
+                QObject::connect(window, &QDialog::finished, &loop, &QEventLoop::quit);
+                window->show();
+                loop.exec();
+            }
             impl_->inModalLoop = false;
         }
     }
