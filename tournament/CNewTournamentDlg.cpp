@@ -207,6 +207,10 @@ void CNewTournamentDlg::FinishNewTournament() {
     if (!ReadCount() || !CountFieldIsValid()) {
         ui::ShowMessage("Число игроков должно быть от 3 до 13!", Attention, ui::Buttons::OkCancel,
                         ui::Icon::Warning, this);
+        // Then the check of the field itself refuses to close the dialog, as it says.
+        ui::ShowMessage("Введите целое число от " + std::to_string(MinParticipants) + " до " +
+                            std::to_string(MaxParticipants) + ".",
+                        "Tavlorex", ui::Buttons::Ok, ui::Icon::Warning, this);
         GetEdit(IDC_NT_COUNT).SetFocus();
         return;
     }

@@ -233,10 +233,16 @@ TEST_F(NewTournamentDialog, AnInvalidCountAtFinishWritesNothing) {
             d.Click(IDC_NT_CANCEL);
         },
         {{ui::AnswerOk, "Число игроков должно быть от 3 до 13!"},
-         {ui::AnswerCancel, "Число игроков должно быть от 3 до 13!"}});
-    ASSERT_EQ(user.Messages().size(), 2u);
+         {ui::AnswerOk, "Введите целое число от 3 до 13."},
+         {ui::AnswerCancel, "Число игроков должно быть от 3 до 13!"},
+         {ui::AnswerOk, "Введите целое число от 3 до 13."}});
+    ASSERT_EQ(user.Messages().size(), 4u);
     EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(user.Messages()[0].icon, ui::Icon::Warning);
+    // The check of the field follows the count message and keeps the dialog open.
+    EXPECT_EQ(user.Messages()[1].title, "Tavlorex");
+    EXPECT_EQ(user.Messages()[1].buttons, ui::Buttons::Ok);
+    EXPECT_EQ(user.Messages()[1].icon, ui::Icon::Warning);
     EXPECT_FALSE(std::filesystem::exists("Турнир.cht"));
 }
 
