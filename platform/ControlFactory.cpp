@@ -165,14 +165,16 @@ QWidget* MakeListBox(const Making& m) {
         l->setFlow(QListView::TopToBottom);
         l->setWrapping(true);
         l->setResizeMode(QListView::Adjust);
-        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     if (m.Has(res::OwnerDrawFixed)) l->setItemDelegate(new OwnerDrawDelegate(m.core, l));
     for (const std::string& item : m.row.items) l->addItem(QString::fromStdString(item));
     QObject::connect(l, &QListWidget::currentRowChanged, l, [d = &m.dialog, c = &m.core](int) {
         if (!c->settingFromCode) d->NotifySelChange(c->id);
     });
-    return Placed(l, m);
+    Placed(l, m);
+    m.core.templateHeight = m.rect.height();
+    FitWholeLines(*l, m.core);
+    return l;
 }
 
 QWidget* MakeComboBox(const Making& m) {

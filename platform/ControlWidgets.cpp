@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QFrame>
+#include <QStyleOptionViewItem>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -52,6 +53,25 @@ QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option,
     const QSize base = QStyledItemDelegate::sizeHint(option, index);
     return QSize(core_.columnWidth > 0 ? core_.columnWidth : base.width(),
                  core_.itemHeight > 0 ? core_.itemHeight : base.height());
+}
+
+// ---- List box -------------------------------------------------------------------------------
+
+void FitWholeLines(QListWidget& list, const ControlCore& core) {
+    int line = core.itemHeight;
+    if (line <= 0) {
+        // The height the style gives one line of text, with or without items in the list.
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("Xy");
+        line = list.style()
+                   ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &list)
+                   .height();
+    }
+    const int frame = 2 * list.frameWidth();
+    const int lines = std::max(1, (core.templateHeight - frame) / std::max(1, line));
+    list.resize(list.width(), lines * line + frame);
 }
 
 // ---- Combo box ------------------------------------------------------------------------------

@@ -207,6 +207,7 @@ void ListBox::ResetContent() {
     if (auto* l = As<QListWidget>(core_)) {
         FromCode guard(core_);
         l->clear();
+        l->scrollToTop();  // the next contents start at their beginning
     }
 }
 
@@ -266,6 +267,7 @@ void ListBox::SetItemHeight(int pixels) {
     core_->itemHeight = pixels;
     if (l->isWrapping() && core_->columnWidth > 0)
         l->setGridSize(QSize(core_->columnWidth, pixels));
+    detail::FitWholeLines(*l, *core_);
     l->doItemsLayout();
 }
 

@@ -30,6 +30,7 @@ struct ControlCore {
     int bitmapId = 0;              // bitmap push buttons
     int itemHeight = 0;            // owner-drawn lists and combos
     int columnWidth = 0;           // multi-column lists
+    int templateHeight = 0;        // list boxes: the height before it is cut to whole lines
     ControlCore* buddy = nullptr;  // up-downs: the control they act on
     bool settingFromCode = false;  // suppresses notifications the desktop would not send
     // Tree views: items by the numbers handed out to the program.

@@ -4,6 +4,7 @@
 // makes them from template rows.
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyledItemDelegate>
@@ -28,6 +29,10 @@ std::unique_ptr<ControlCore> CreateControl(Dialog::Impl& dialog, const res::Cont
 
 // The control a widget (or one of its inner parts) belongs to.
 ControlCore* CoreOf(const QWidget* widget);
+
+// Makes a list box as high as the whole lines that fit into its template's height, so that no
+// line shows cut in half (as the desktop's list boxes do).
+void FitWholeLines(QListWidget& list, const ControlCore& core);
 
 // An automatic radio button: a click always checks it; the dialog unchecks its group.
 class RadioButtonWidget : public QRadioButton {
