@@ -2,10 +2,13 @@
 #include "app/BoardDrawing.h"
 
 #include "app/BoardColours.h"
+#include "app/BoardHighlights.h"
 #include "app/Caption.h"
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
+#include "game/BoardOrientation.h"
 #include "game/GameState.h"
+#include "game/Review.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 
@@ -14,18 +17,13 @@ namespace {
 constexpr ui::Colour kBackground = 0xBFBFBF;
 constexpr ui::Colour kLabelBackground = 0xBEBEBE;
 
-ui::Rect SquareRect(int square) {
-    const int r = square / 8, c = square % 8;
-    const int x = kBoardOrigin + kSquareSize * c, y = kBoardOrigin + kSquareSize * r;
-    return {x, y, x + kSquareSize, y + kSquareSize};
-}
-
 bool IsSquare(int v) { return v >= 0 && v < 64; }
 
 void DrawSquares(ui::DrawContext& dc) {
-    for (int square = 0; square < 64; ++square) {
-        const int p = (square / 8 + square % 8) % 2;
-        dc.FillRect(SquareRect(square), BoardBrush(13 + p * (Opt[0] - 1)));
+    // A cell and the square it shows have the same colour, turned or not.
+    for (int cell = 0; cell < 64; ++cell) {
+        const int p = (cell / 8 + cell % 8) % 2;
+        dc.FillRect(CellRect(cell), BoardBrush(13 + p * (Opt[0] - 1)));
     }
 }
 
@@ -49,48 +47,73 @@ void DrawCoordinates(ui::DrawContext& dc, const CChessDlg& dlg) {
     const int rankX[2] = {20, 370}, fileY[2] = {10, 365};
     for (int side = 0; side < 2; ++side) {
         for (int d = 0; d < 8; ++d) {
-            dc.TextOut(rankX[side], 331 - 40 * d, std::string(1, char('1' + d)));
-            dc.TextOut(54 + 40 * d, fileY[side], std::string(1, char('A' + d)));
+            const int rank = 8 - SquareOfCell(8 * d) / 8, file = SquareOfCell(d) % 8;
+            dc.TextOut(rankX[side], 51 + 40 * d, std::string(1, char('0' + rank)));
+            dc.TextOut(54 + 40 * d, fileY[side], std::string(1, char('A' + file)));
         }
     }
 }
 
-void DrawPieces(ui::DrawContext& dc) {
-    for (int square = 0; square < 64; ++square) {
-        const ui::Rect r = SquareRect(square);
+void DrawPieces(ui::DrawContext& dc, const ShownPosition& shown) {
+    for (int cell = 0; cell < 64; ++cell) {
+        const ui::Rect r = CellRect(cell);
         dc.DrawIcon(r.left + kIconInset, r.top + kIconInset,
-                    (Chess_Board[square] + Opt[1]) & 0xFFFF);
+                    (shown.board[SquareOfCell(cell)] + Opt[1]) & 0xFFFF);
     }
 }
 
-void UpdateGameCommands(CChessDlg& dlg) {
-    dlg.GetEdit(IDC_SIDE_TO_MOVE)
-        .SetText(res::String(How_Many_Steps % 2 == 0 ? IDS_WHITE_TO_MOVE : IDS_BLACK_TO_MOVE));
-    const bool cancel = CancelSelectionAllowed(), takeBack = TakeBackAllowed();
+// The side to move, or the mark of a past position or of a finished game.
+int SideToMoveText(const ShownPosition& shown) {
+    if (shown.past) return IDS_REVIEWING;
+    if (GameIsOver() && GameMode != 2) return IDS_GAME_OVER;
+    return How_Many_Steps % 2 == 0 ? IDS_WHITE_TO_MOVE : IDS_BLACK_TO_MOVE;
+}
+
+void UpdateReviewCommands(CChessDlg& dlg) {
+    const bool back = ReviewBackAllowed(), forward = ReviewForwardAllowed();
+    dlg.EnableMenuItem(ID_REVIEW_FIRST, back);
+    dlg.EnableMenuItem(ID_REVIEW_BACK, back);
+    dlg.EnableMenuItem(ID_REVIEW_FORWARD, forward);
+    dlg.EnableMenuItem(ID_REVIEW_LAST, forward);
+    dlg.EnableMenuItem(ID_TURN_BOARD, GameMode != 2);
+}
+
+void UpdateGameCommands(CChessDlg& dlg, const ShownPosition& shown) {
+    dlg.GetEdit(IDC_SIDE_TO_MOVE).SetText(res::String(SideToMoveText(shown)));
+    const bool cancel = CancelSelectionAllowed(), takeBack = TakeBackAllowed() && !shown.past;
     dlg.GetButton(IDC_CANCEL_SELECTION).Enable(cancel);
     dlg.EnableMenuItem(IDC_CANCEL_SELECTION, cancel);
     dlg.GetButton(IDC_TAKE_BACK).Enable(takeBack);
     dlg.EnableMenuItem(IDC_TAKE_BACK, takeBack);
-    dlg.GetButton(IDC_RESIGN).Enable(NumbHfStep == 0);
-    dlg.GetButton(IDC_DRAW).Enable(NumbHfStep == 0);
-    const bool gameEnds = NumbHfStep != 1 && GameMode != 2;
+    const bool over = GameIsOver();
+    dlg.GetButton(IDC_RESIGN).Enable(NumbHfStep == 0 && !over);
+    dlg.GetButton(IDC_DRAW).Enable(NumbHfStep == 0 && !over);
+    const bool gameEnds = NumbHfStep != 1 && GameMode != 2 && !over;
     dlg.EnableMenuItem(IDC_RESIGN, gameEnds);
     dlg.EnableMenuItem(IDC_DRAW, gameEnds);
     dlg.GetControl(IDC_MOVE_LIST).Show(Opt[13] != 0 && GameMode < 2);
+    UpdateReviewCommands(dlg);
 }
 
+// The selection's frames belong to the game's own position, not to a past one.
 void DrawFrames(ui::DrawContext& dc) {
     bool anyTarget = false;
     for (int target : Array_Move_Figure)
         if (target != -1) anyTarget = true;
     if (Opt[4] != 0 || GameMode == 2)
         for (int target : Array_Move_Figure)
-            if (IsSquare(target)) dc.FrameRect(SquareRect(target), BoardBrush(Opt[31]));
+            if (IsSquare(target)) dc.FrameRect(CellRect(CellOfSquare(target)), BoardBrush(Opt[31]));
     if (Opt[5] != 0 && GameMode != 2 && anyTarget && IsSquare(START))
-        dc.FrameRect(SquareRect(START), BoardBrush(Opt[32]));
+        dc.FrameRect(CellRect(CellOfSquare(START)), BoardBrush(Opt[32]));
 }
 
 }  // namespace
+
+ui::Rect CellRect(int cell) {
+    const int r = cell / 8, c = cell % 8;
+    const int x = kBoardOrigin + kSquareSize * c, y = kBoardOrigin + kSquareSize * r;
+    return {x, y, x + kSquareSize, y + kSquareSize};
+}
 
 bool TakeBackAllowed() {
     return How_Many_Steps > 0 && NumbHfStep == 0 && Opt[7] != 0 &&
@@ -106,12 +129,14 @@ void DrawBoard() {
     CChessDlg& dlg = *MainDlg;
     ui::DrawContext& dc = dlg.BoardSurface->Context();
     dc.FillRect({0, 0, kBoardSurfaceWidth, kBoardSurfaceHeight}, ui::Brush{kBackground});
+    const ShownPosition shown = CurrentShownPosition();
     DrawSquares(dc);
+    DrawHighlights(dc, shown);
     DrawGrid(dc, dlg);
     DrawCoordinates(dc, dlg);
-    DrawPieces(dc);
-    UpdateGameCommands(dlg);
-    DrawFrames(dc);
+    DrawPieces(dc, shown);
+    UpdateGameCommands(dlg, shown);
+    if (!shown.past) DrawFrames(dc);
     dlg.BoardSurface->CopyTo(dlg, 0, 0);
     UpdateCaption();
 }

@@ -4,15 +4,32 @@
 #include "app/CChessDlg.h"
 #include "files/StripAtLast.h"
 #include "game/GameState.h"
+#include "game/Review.h"
 #include "res/resource.h"
 #include "tournament/TournamentState.h"
+
+namespace {
+
+// The mark of a past position or of a finished game, empty otherwise.
+std::string ReviewMark() {
+    if (ShowingPastPosition()) {
+        const int step = ShownStep();
+        if (step == 0) return " (просмотр: начальная позиция)";
+        return " (просмотр: после " + std::to_string((step - 1) / 2 + 1) + "-го хода " +
+               (step % 2 == 1 ? "белых" : "черных") + ")";
+    }
+    return GameIsOver() ? " (партия окончена)" : "";
+}
+
+}  // namespace
 
 std::string CaptionText() {
     switch (GameMode) {
     case 1: {
         std::string text = "Турнир \"" + TournamentName + "\"";
         if (Tournament.TournamentFinished == 1) return text + " (закончен)";
-        return text + ". Белые - " + CurrentWhiteName() + ", черные - " + CurrentBlackName();
+        return text + ". Белые - " + CurrentWhiteName() + ", черные - " + CurrentBlackName() +
+               ReviewMark();
     }
     case 2: return std::string("Tavlorex - ") + " " + "обучающий режим";
     default: {
@@ -21,7 +38,7 @@ std::string CaptionText() {
         StripAtLast(name, '.', KeepSide::Left);
         StripAtLast(name, '/', KeepSide::Right);
         StripAtLast(name, '\\', KeepSide::Right);
-        return "Tavlorex - " + name;
+        return "Tavlorex - " + name + ReviewMark();
     }
     }
 }

@@ -5,9 +5,11 @@
 #include "app/CChessDlg.h"
 #include "files/GameFileCommands.h"
 #include "game/BoardClick.h"
+#include "game/BoardOrientation.h"
 #include "game/GameEnd.h"
 #include "game/TakeBackMove.h"
 #include "game/NewGame.h"
+#include "game/Review.h"
 #include "platform/Help.h"
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
@@ -38,6 +40,11 @@ const std::vector<MainCommand> kCommands = {
     {IDC_TAKE_BACK, [] { TakeBackMove(); }},
     {IDC_RESIGN, [] { ConfirmGameEnd("Вы действительно хотите сдаться?", 4); }},
     {IDC_DRAW, [] { ConfirmGameEnd("Вы действительно согласны на ничью?", 5); }},
+    {ID_REVIEW_FIRST, ReviewFirst},
+    {ID_REVIEW_BACK, ReviewBack},
+    {ID_REVIEW_FORWARD, ReviewForward},
+    {ID_REVIEW_LAST, ReviewLast},
+    {ID_TURN_BOARD, TurnBoard},
     // Menu "Обучение" and the tutorial's picture buttons
     {ID_TUTORIAL, EnterTutorial},
     {IDC_PREV_LESSON, PreviousLesson},
@@ -68,6 +75,8 @@ const std::vector<MainCommand> kSliderReleases = {
 void CChessDlg::WireCommands() {
     for (const MainCommand& c : kCommands) HandleCommand(c.id, c.run);
     for (const MainCommand& c : kSliderReleases) HandleSliderRelease(c.id, c.run);
+    // A click on an entry of the move list shows the position after it.
+    HandleSelChange(IDC_MOVE_LIST, [this] { ReviewEntry(GetListBox(IDC_MOVE_LIST).GetCurSel()); });
 }
 
 // A left click on the client area: the board's part of the game.

@@ -16,9 +16,11 @@
 #include "files/SaveJournal.h"
 #include "game/CastlingFlags.h"
 #include "game/GameEnd.h"
+#include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "game/RecordLine.h"
+#include "game/Review.h"
 #include "platform/Cp1251.h"
 #include "platform/FileReplacement.h"
 #include "platform/MessageBox.h"
@@ -161,6 +163,8 @@ void Apply(const LoadedGame& game, const std::array<std::string, 3>& names) {
     for (const std::string& entry : game.notation) MoveListAdd(entry);
     GameFileNames = names;
     SavedSteps = How_Many_Steps;
+    ResetGameLine();
+    EndReview();
 }
 
 }  // namespace

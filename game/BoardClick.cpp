@@ -8,7 +8,9 @@
 #include "game/ComputerMove.h"
 #include "game/ExecuteMove.h"
 #include "game/GameEnd.h"
+#include "game/BoardOrientation.h"
 #include "game/GameState.h"
+#include "game/Review.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
 
@@ -54,10 +56,13 @@ bool ComputersTurn() { return Computer != 0 && BlackOrWhite == BW; }
 
 int BoardSquareAt(int x, int y) {
     if (x < 46 || x > 364 || y < 46 || y > 364) return -1;
-    return (y - 45) / 40 * 8 + (x - 45) / 40;
+    return SquareOfCell((y - 45) / 40 * 8 + (x - 45) / 40);
 }
 
 void BoardClick(int x, int y) {
+    const int square = BoardSquareAt(x, y);
+    // A past position or a finished game is shown: nothing is moved without asking.
+    if (square != -1 && !BoardClickAllowed()) return;
     // A limit lowered in the settings below the half-moves made counts as reached: there is no
     // record line for another half-move.
     if (How_Many_Steps >= Opt[MaxHalfMoves]) {
@@ -67,14 +72,12 @@ void BoardClick(int x, int y) {
                         "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
         return;
     }
-    const int square = BoardSquareAt(x, y);
     if (!ComputersTurn() && GameMode < 2 && square != -1) {
         if (NumbHfStep == 0)
             SelectPiece(square);
         else
             MakePlayersMove(square);
     }
-    if (ComputersTurn() && GameMode < 2 && How_Many_Steps < Opt[MaxHalfMoves] && Check != 2 &&
-        Check != 3)
+    if (ComputersTurn() && GameMode < 2 && How_Many_Steps < Opt[MaxHalfMoves] && !GameIsOver())
         MakeComputerMove();
 }

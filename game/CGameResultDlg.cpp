@@ -2,15 +2,20 @@
 #include "game/CGameResultDlg.h"
 
 #include "game/GameResultText.h"
+#include "game/GameState.h"
 #include "res/resource.h"
 
-CGameResultDlg::CGameResultDlg() : Dialog(IDD_GAME_RESULT) {}
+CGameResultDlg::CGameResultDlg() : Dialog(IDD_GAME_RESULT) {
+    HandleCommand(IDC_RESULT_REVIEW, [this] { EndDialog(IDC_RESULT_REVIEW); });
+}
 
 bool CGameResultDlg::OnInitDialog() {
     const GameResultText text = MakeGameResultText();
     GetEdit(IDC_RESULT_PLAYERS_TITLE).SetText(text.heading);
     GetEdit(IDC_RESULT_PLAYERS).SetText(text.players);
     GetEdit(IDC_RESULT_EVENT).SetText(text.outcome);
+    // A tournament goes on with its next game; its finished games are kept in their files.
+    GetButton(IDC_RESULT_REVIEW).Enable(GameMode != 1);
     // The focus on the button, not on a line of text that would show up selected.
     GetButton(IDOK).SetFocus();
     return false;

@@ -5,16 +5,22 @@
 #include "engine/kestrune.h"
 #include "game/CGameResultDlg.h"
 #include "game/NewGame.h"
+#include "game/Review.h"
 #include "platform/MessageBox.h"
+#include "res/resource.h"
 #include "tournament/TournamentResult.h"
 
 namespace {
 
-// The summary, a tournament game's result, then the new game.
+// The summary, a tournament game's result, then the new game; outside a tournament the user
+// may keep the finished game on the board instead.
 void EndGame() {
-    CGameResultDlg().RunModal();
+    const int answer = CGameResultDlg().RunModal();
     if (GameMode == 1) RecordTournamentResult();
-    LeaveGame(NewGame);
+    if (GameMode != 1 && answer == IDC_RESULT_REVIEW)
+        KeepFinishedGame();
+    else
+        LeaveGame(NewGame);
 }
 
 }  // namespace

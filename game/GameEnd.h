@@ -3,7 +3,8 @@
 #include <string>
 
 // After a half-move or a load: at mate or stalemate (Check 2 or 3) shows the summary, records a
-// tournament game's result and offers a new game.
+// tournament game's result and starts a new game, or (outside a tournament, when the user asks
+// to look at it) keeps the finished game on the board.
 void CheckGameEnd();
 
 // Resignation (4) and an agreed draw (5): asks the question and, confirmed, ends the game with

@@ -6,11 +6,14 @@
 #include "app/ShutDown.h"
 #include "engine/kestrune.h"
 #include "files/GameFileCommands.h"
+#include "game/BoardOrientation.h"
 #include "game/CColorChoiceDlg.h"
 #include "game/CastlingFlags.h"
+#include "game/GameLine.h"
 #include "game/InitialPosition.h"
 #include "game/PieceGenerators.h"
 #include "game/PromotionChoice.h"
+#include "game/Review.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "tournament/TournamentMode.h"
@@ -49,6 +52,9 @@ void ResetGame() {
     }
     How_Many_Steps = 0;
     SavedSteps = 0;
+    ResetGameLine();
+    EndReview();
+    ResetBoardTurn();
     DrawBoard();
 
     if (GameMode == 1) ContinueTournament();

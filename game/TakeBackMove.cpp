@@ -3,6 +3,7 @@
 
 #include "engine/kestrune.h"
 #include "game/CastlingTable.h"
+#include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/MoveKind.h"
 #include "game/MoveList.h"
@@ -129,6 +130,8 @@ bool TakeBackHalfMove() {
 }
 
 void TakeBackMove() {
+    // The line keeps the half-move for a redo.
+    SyncGameLine();
     if (TakeBackHalfMove()) DrawBoard();
 }
 

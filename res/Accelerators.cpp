@@ -24,6 +24,11 @@ const std::vector<AcceleratorTable>& Tables() {
              {KeyF6, 0, ID_NEW_GAME},
              {KeyF7, 0, ID_TUTORIAL},
              {'Z', ModCtrl, IDC_TAKE_BACK},
+             {KeyHome, 0, ID_REVIEW_FIRST},
+             {KeyLeft, 0, ID_REVIEW_BACK},
+             {KeyRight, 0, ID_REVIEW_FORWARD},
+             {KeyEnd, 0, ID_REVIEW_LAST},
+             {'F', ModCtrl, ID_TURN_BOARD},
          }},
     };
     return tables;

@@ -31,6 +31,12 @@ const std::vector<MenuResource>& Menus() {
              {0, "", MenuSeparator},
              {IDC_RESIGN, "&Сдать партию", 0},
              {IDC_DRAW, "&Предложить ничью", 0},
+             {0, "", MenuSeparator},
+             {ID_REVIEW_FIRST, "В на&чало партии\tHome", 0},
+             {ID_REVIEW_BACK, "Ход &назад\tСтрелка влево", 0},
+             {ID_REVIEW_FORWARD, "Ход &вперед\tСтрелка вправо", 0},
+             {ID_REVIEW_LAST, "В &конец партии\tEnd", 0},
+             {ID_TURN_BOARD, "Пе&ревернуть доску\tCtrl+F", 0},
              {0, "", MenuEndPopup},
 
              {0, "&Обучение", MenuPopup},

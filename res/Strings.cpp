@@ -15,6 +15,8 @@ std::map<int, std::string> MakeTable() {
         {IDS_GAME_FILTER, "Позиции игры Chess(*.chp)|*.chp|"},
         {IDS_WHITE_TO_MOVE, "Ход белых"},
         {IDS_BLACK_TO_MOVE, "Ход черных"},
+        {IDS_REVIEWING, "Просмотр партии"},
+        {IDS_GAME_OVER, "Партия окончена"},
     };
     // 105 + n: the name under which setting n is stored, taken from the settings table itself.
 #define OPTION(index, name, def, low, high, valueName)                                             \

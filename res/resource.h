@@ -251,3 +251,20 @@ inline constexpr int IDC_MI_SAVE_SETTINGS = 1094;
 inline constexpr int IDC_MI_SAVE_POSITION = 1098;
 inline constexpr int IDC_MI_HOLIDAYS_LABEL = 1097;
 inline constexpr int IDC_MI_HOLIDAYS = 1092;
+
+// ---- Looking at a game: review, the board turned, highlights (2400..2499, 33080..33099) -------
+inline constexpr int ID_REVIEW_FIRST = 33080;    // "В начало партии" (Home)
+inline constexpr int ID_REVIEW_BACK = 33081;     // "Ход назад" (Left)
+inline constexpr int ID_REVIEW_FORWARD = 33082;  // "Ход вперед" (Right)
+inline constexpr int ID_REVIEW_LAST = 33083;     // "В конец партии" (End)
+inline constexpr int ID_TURN_BOARD = 33084;      // "Перевернуть доску"
+inline constexpr int IDS_REVIEWING = 2400;       // the mark of a past position
+inline constexpr int IDS_GAME_OVER = 2401;       // the mark of a finished game
+inline constexpr int IDC_RESULT_REVIEW = 2410;  // game result (180): "Просмотреть партию"
+inline constexpr int IDD_PAGE_BOARD = 2420;  // settings page "Доска"
+inline constexpr int IDC_BD_TURN_GROUP = 2421;
+inline constexpr int IDC_BD_OWN_SIDE = 2422;
+inline constexpr int IDC_BD_TURN_EACH_MOVE = 2423;
+inline constexpr int IDC_BD_SHOW_GROUP = 2424;
+inline constexpr int IDC_BD_SHOW_LAST_MOVE = 2425;
+inline constexpr int IDC_BD_SHOW_CHECK = 2426;

@@ -2,6 +2,7 @@
 #include "settings/CSettingsDlg.h"
 
 #include "res/resource.h"
+#include "settings/CBoardPage.h"
 #include "settings/CBoardViewPage.h"
 #include "settings/CLevelPage.h"
 #include "settings/CMiscPage.h"
@@ -15,7 +16,7 @@ int LastSettingsTab = 0;
 
 namespace {
 const char* const TabLabels[CSettingsDlg::PageCount] = {
-    "Эффекты", "Ходы", "Превращение", "Обучение", "Уровень", "Турниры", "Разное",
+    "Эффекты", "Ходы", "Превращение", "Обучение", "Уровень", "Турниры", "Разное", "Доска",
 };
 // Where a page sits inside the tab control, in pixels.
 constexpr int PageLeft = 10, PageTop = 45;
@@ -41,7 +42,7 @@ bool CSettingsDlg::OnInitDialog() {
     pages_ = {std::make_unique<CBoardViewPage>(), std::make_unique<CMovesPage>(),
               std::make_unique<CPromotionPage>(), std::make_unique<CTutorialPage>(),
               std::make_unique<CLevelPage>(),     std::make_unique<CTournamentPage>(),
-              std::make_unique<CMiscPage>()};
+              std::make_unique<CMiscPage>(),      std::make_unique<CBoardPage>()};
     ui::TabControl tabs = GetTabControl(IDC_SETTINGS_TABS);
     for (int i = 0; i < PageCount; ++i) {
         tabs.InsertItem(i, TabLabels[i], reinterpret_cast<std::intptr_t>(pages_[i].get()));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings dialog: its seven pages live in the tab control, one visible at a time.
+// The settings dialog: its eight pages live in the tab control, one visible at a time.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"
 

@@ -16,5 +16,6 @@ DIALOG_TEMPLATE(180_GameResult){
         {IDC_RESULT_PLAYERS_TITLE, Edit, {10, 10, 180, 12}, "", ReadOnly | Centred | Border},
         {IDC_RESULT_PLAYERS, Edit, {10, 24, 180, 12}, "", ReadOnly | Centred | Border},
         {IDC_RESULT_EVENT, Edit, {10, 39, 180, 12}, "", ReadOnly | Centred | Border},
-        {IDOK, PushButton, {60, 62, 81, 17}, "Начать новую игру", DefaultButton | TabStop},
+        {IDOK, PushButton, {14, 62, 81, 17}, "Начать новую игру", DefaultButton | TabStop},
+        {IDC_RESULT_REVIEW, PushButton, {107, 62, 81, 17}, "Просмотреть партию", TabStop},
     }};

@@ -154,12 +154,14 @@ TEST_F(BoardClickTest, WhenTheComputerPlaysWhiteAnyClickStartsItsMove) {
 }
 
 TEST_F(BoardClickTest, TheComputerDoesNotMoveAfterTheGameEnded) {
-    // White mates; the player cancels the new game: the computer, Black, has no move to make.
+    // White mates; the player cancels the new game: the computer, Black, has no move to make,
+    // and a click on the board offers the new game again.
     StartFrom("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 10");
     Computer = 1;
     BW = 0;
     user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDOK); })
-        .AnswerMessage(ui::AnswerCancel);
+        .AnswerMessage(ui::AnswerCancel)
+        .AnswerMessage(ui::AnswerNo, "Партия окончена. Начать новую игру?");
     ClickSquare(*window, "a1");
     ClickSquare(*window, "a8");
     EXPECT_EQ(Check, 3);

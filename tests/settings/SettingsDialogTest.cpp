@@ -13,6 +13,7 @@
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
 #include "settings/CSettingsDlg.h"
+#include "settings/ProgramOptions.h"
 #include "settings/SettingsPage.h"
 #include "tests/settings/SettingsFixture.h"
 #include "tutorial/TutorialIndex.h"
@@ -21,7 +22,7 @@ namespace {
 
 using ui::test::DialogDriver;
 
-enum Tab { Effects, Moves, Promotion, Tutorial, Level, Tournaments, Misc };
+enum Tab { Effects, Moves, Promotion, Tutorial, Level, Tournaments, Misc, Board };
 
 const char* const RangeMessage = "Введите корректное значение (от %d до %d)!";
 
@@ -117,13 +118,37 @@ TEST_F(SettingsDialog, ApplyKeepsTheChangesAndTheLastTabOpensNext) {
         ui::TabControl tabs = d.dialog().GetTabControl(IDC_SETTINGS_TABS);
         EXPECT_EQ(tabs.GetCurSel(), Level);
         const std::vector<std::string> labels = {"Эффекты", "Ходы",    "Превращение", "Обучение",
-                                                 "Уровень", "Турниры", "Разное"};
+                                                 "Уровень", "Турниры", "Разное",      "Доска"};
         for (int i = 0; i < CSettingsDlg::PageCount; ++i) {
             EXPECT_EQ(tabs.GetItemText(i), labels[i]);
             EXPECT_EQ(settings.Page(i).IsVisible(), i == Level) << i;
         }
         d.Click(IDOK);
     });
+}
+
+TEST_F(SettingsDialog, TheBoardPageSetsTheProgramsOwnSettingsAndCancelPutsThemBack) {
+    const ProgramOptions saved = ProgramOpt;
+    ProgramOpt = DefaultProgramOptions();
+    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
+        DialogDriver board = OpenTab(d, settings, Board);
+        EXPECT_EQ(Check(board, IDC_BD_OWN_SIDE), 1);
+        EXPECT_EQ(Check(board, IDC_BD_TURN_EACH_MOVE), 0);
+        EXPECT_EQ(Check(board, IDC_BD_SHOW_LAST_MOVE), 1);
+        EXPECT_EQ(Check(board, IDC_BD_SHOW_CHECK), 1);
+        board.Click(IDC_BD_TURN_EACH_MOVE);
+        board.Click(IDC_BD_SHOW_CHECK);
+        EXPECT_EQ(ProgramOpt.numbers[TurnAfterEachMove], 1);
+        EXPECT_EQ(ProgramOpt.numbers[ShowCheck], 0);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(ProgramOpt, DefaultProgramOptions());
+    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
+        OpenTab(d, settings, Board).Click(IDC_BD_SHOW_LAST_MOVE);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(ProgramOpt.numbers[ShowLastMove], 0);
+    ProgramOpt = saved;
 }
 
 struct TypedValue {

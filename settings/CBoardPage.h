@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Settings page "Доска": the side at the bottom (the person's against the computer, the side to
+// move in a game of two people) and the marks of the last move and of the king in check.
+
+#include "settings/SettingsPage.h"
+
+class CBoardPage : public SettingsPage {
+public:
+    CBoardPage();
+    bool OnInitDialog() override;
+};
