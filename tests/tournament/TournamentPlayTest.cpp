@@ -91,11 +91,13 @@ protected:
         Move("d8", "h4");
     }
 
-    // The summary of a finished game names the pair and the ending; its button closes it.
+    // The summary of a finished game names the pair and the ending; its first button closes it.
     void ExpectSummary(const std::string& players, const std::string& event) {
         user->RunDialog(IDD_GAME_RESULT, [players, event](DialogDriver& d) {
             EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_PLAYERS).Text(), players);
             EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_EVENT).Text(), event);
+            // The tournament goes on with its next game: the finished one is not kept.
+            EXPECT_FALSE(d.dialog().GetButton(IDC_RESULT_REVIEW).IsEnabled());
             d.Click(IDOK);
         });
     }
