@@ -7,6 +7,7 @@
 #include "game/BoardClick.h"
 #include "game/BoardOrientation.h"
 #include "game/GameEnd.h"
+#include "game/GameState.h"
 #include "game/TakeBackMove.h"
 #include "game/NewGame.h"
 #include "game/Review.h"
@@ -14,6 +15,7 @@
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
 #include "tournament/TournamentMode.h"
+#include "tutorial/ExerciseMode.h"
 #include "tutorial/TutorialMode.h"
 
 #include <vector>
@@ -52,6 +54,7 @@ const std::vector<MainCommand> kCommands = {
     {IDC_PREV_DIAGRAM, PreviousDiagram},
     {IDC_NEXT_DIAGRAM, NextDiagram},
     {IDC_LEAVE_TUTORIAL, LeaveTutorial},
+    {IDC_SHOW_SOLUTION, ShowExerciseSolution},
     // Menu "Турниры"
     {ID_NEW_TOURNAMENT, [] { LeaveGame(NewTournament); }},
     {ID_LOAD_TOURNAMENT, [] { LeaveGame(LoadTournament); }},
@@ -79,5 +82,10 @@ void CChessDlg::WireCommands() {
     HandleSelChange(IDC_MOVE_LIST, [this] { ReviewEntry(GetListBox(IDC_MOVE_LIST).GetCurSel()); });
 }
 
-// A left click on the client area: the board's part of the game.
-void CChessDlg::OnLButtonDown(int x, int y) { BoardClick(x, y); }
+// A left click on the client area: the board's part of the game, or of the tutorial's exercises.
+void CChessDlg::OnLButtonDown(int x, int y) {
+    if (GameMode == 2)
+        TutorialBoardClick(x, y);
+    else
+        BoardClick(x, y);
+}

@@ -127,6 +127,9 @@ inline constexpr int IDC_PREV_DIAGRAM = 1043;
 inline constexpr int IDC_NEXT_DIAGRAM = 1044;
 inline constexpr int IDC_DIAGRAM_SLIDER = 1045;
 inline constexpr int IDC_DECORATION = 1047;
+// The exercises of the tutorial: what the learner's move earned, and the solution button.
+inline constexpr int IDC_EXERCISE_STATUS = 2700;
+inline constexpr int IDC_SHOW_SOLUTION = 2701;
 
 // ---- Colour choice (154) --------------------------------------------------------------------
 inline constexpr int IDC_COLOR_WHITE = 1009;

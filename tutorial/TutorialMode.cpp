@@ -16,6 +16,7 @@
 #include "game/NewGame.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
+#include "tutorial/ExerciseMode.h"
 #include "tutorial/TutorialCourse.h"
 #include "tutorial/TutorialFormat.h"
 #include "tutorial/TutorialIndex.h"
@@ -75,6 +76,7 @@ void RestoreGame() {
     GameMode = ModeBeforeTutorial;
     SetLayout(GameLayout);
     openCourse.Close();
+    EndTutorialExercises();
     if (MainDlg) MainDlg->GetListBox(IDC_DIAGRAM_TEXT).ResetContent();
     PlaceWindow(GameLayout);
     const bool saved = AutosavedBeforeTutorial == 1;
@@ -122,6 +124,7 @@ void EnterTutorial() {
     CurrentDiagram = Opt[22] - 1;
     PlaceWindow(TutorialLayout);
     MainDlg->GetSlider(IDC_LESSON_SLIDER).SetRange(0, LessonCount - 1);
+    LoadTutorialExercises();
     ShowTutorialPage();
 }
 
@@ -156,21 +159,28 @@ bool ShowTutorialPage() {
     dlg.GetSlider(IDC_DIAGRAM_SLIDER).SetRange(0, DiagramsOf(CurrentLesson) - 1, false);
     dlg.GetSlider(IDC_LESSON_SLIDER).SetPos(CurrentLesson);
     dlg.GetSlider(IDC_DIAGRAM_SLIDER).SetPos(CurrentDiagram);
-    dlg.GetEdit(IDC_LESSON_COUNTER)
-        .SetText(Counter("Урок %d из %d", CurrentLesson + 1, LessonCount));
+    ShowLessonCounter();
     dlg.GetEdit(IDC_DIAGRAM_COUNTER)
         .SetText(Counter("Диаграмма %d из %d", CurrentDiagram + 1, DiagramsOf(CurrentLesson)));
 
     const TutorialDiagram& diagram = page.diagram;
     if (diagram.hasCommentary) FillList(dlg.GetListBox(IDC_DIAGRAM_TEXT), diagram.commentary);
-    for (Cnt = 0; Cnt < static_cast<int>(diagram.highlights.size()); ++Cnt)
-        Array_Move_Figure[Cnt] = diagram.highlights[Cnt];
     std::fill(std::begin(Chess_Board), std::end(Chess_Board), 0);
     for (const DiagramPiece& piece : diagram.pieces) Chess_Board[piece.square] = piece.code;
+    ShowPageExercise(CurrentLesson, CurrentDiagram);
+    for (Cnt = 0; Cnt < static_cast<int>(diagram.highlights.size()); ++Cnt)
+        Array_Move_Figure[Cnt] = diagram.highlights[Cnt];
 
     SetNavigationBitmaps(dlg);
     DrawBoard();
     return true;
+}
+
+void ShowLessonCounter() {
+    if (!MainDlg) return;
+    MainDlg->GetEdit(IDC_LESSON_COUNTER)
+        .SetText(Counter("Урок %d из %d", CurrentLesson + 1, LessonCount) +
+                 LessonProgressText(CurrentLesson));
 }
 
 void NextLesson() {

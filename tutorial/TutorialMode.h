@@ -17,6 +17,8 @@ void LeaveTutorial();
 // Shows the page CurrentLesson, CurrentDiagram. A damaged page is reported and the tutorial
 // left, the game coming back as on a normal leave; returns false then.
 bool ShowTutorialPage();
+// Writes "Урок N из M", with the lesson's solved exercises, into the lesson counter.
+void ShowLessonCounter();
 
 // Navigation: buttons 1000, 1003, 1043, 1044 and the release of sliders 1022 and 1045. Each
 // shows the page again, also when nothing changed.

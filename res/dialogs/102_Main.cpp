@@ -38,6 +38,8 @@ DIALOG_TEMPLATE(102_Main){
         {IDC_DIAGRAM_SLIDER, Slider, {260, 158, 120, 18}, "Slider2", NoTicks | TabStop},
         {IDC_DIAGRAM_COUNTER, Edit, {265, 176, 112, 14}, "", ReadOnly | Centred | Border},
         {IDC_LEAVE_TUTORIAL, PushButton, {292, 193, 55, 50}, "Button2", Bitmap | Hidden | TabStop},
+        {IDC_EXERCISE_STATUS, Edit, {10, 237, 195, 12}, "", ReadOnly | Border | Hidden},
+        {IDC_SHOW_SOLUTION, PushButton, {210, 237, 78, 12}, "Показать решение", Hidden | TabStop},
         {IDC_LESSON_TEXT, ListBox, {10, 251, 195, 44}, "", NoSelection | VScroll | Border},
         {IDC_DIAGRAM_TEXT, ListBox, {210, 251, 170, 44}, "", NoSelection | VScroll | Border},
     }};

@@ -13,9 +13,8 @@
 
 #include "engine/kestrune.h"
 #include "platform/Cp1251.h"
-#include "game/PieceGenerators.h"
 #include "tests/support/EngineSnapshot.h"
-#include "tools/coursec/CourseGame.h"
+#include "tools/coursec/CourseBoard.h"
 #include "tools/coursec/CourseParser.h"
 #include "tutorial/TutorialLineBreaker.h"
 
@@ -41,87 +40,16 @@ protected:
 
 Course ShippedCourse::course_;
 
-void PutPiece(int square, int code) {
-    Chess_Board[square] = code;
-    OBJ[square] = GeneratorForCode(code);
-}
-
-// An empty board with no castling made yet and no en-passant capture pending.
-void ClearEngineBoard() {
-    for (int square = 0; square < 64; ++square) PutPiece(square, 0);
-    std::fill(std::begin(King_Flag), std::end(King_Flag), -1);
-    std::fill(std::begin(Rook_Flag), std::end(Rook_Flag), -1);
-    std::fill(std::begin(Castle), std::end(Castle), 0);
-    Taking1 = Taking2 = -1;
-    AtakFields[0] = AtakFields[1] = -1;
-}
-
-// A diagram given by its pieces: castling is open to every king and rook on its home square.
-void SetUpPieces(const CourseDiagram& diagram) {
-    ClearEngineBoard();
-    for (const CoursePiece& piece : diagram.pieces) PutPiece(piece.square, piece.code);
-    King_Flag[0] = Chess_Board[60] == 11 ? -1 : 0;
-    King_Flag[1] = Chess_Board[4] == 12 ? -1 : 0;
-    const int rookHomes[4] = {63, 56, 7, 0}, rookCodes[4] = {7, 7, 8, 8};
-    for (int k = 0; k < 4; ++k) Rook_Flag[k] = Chess_Board[rookHomes[k]] == rookCodes[k] ? -1 : 0;
-}
-
-// Plays the diagram's game on the engine the way the program executes moves, asking the engine
-// whether each move is legal and whether it gives check or mate as marked.
-void ReplayGame(const CourseDiagram& diagram) {
-    ClearEngineBoard();
-    for (const CoursePiece& piece : InitialPosition()) PutPiece(piece.square, piece.code);
-
-    int side = 1;
-    for (std::size_t n = 0; n < diagram.game.size(); ++n) {
-        const CourseMove& move = diagram.game[n];
-        const std::string where = diagram.file + ":" + std::to_string(move.line) + " " + move.text;
-        BlackOrWhite = side;
-        ClearOurArray();
-        ASSERT_EQ(StepCorrect(move.from, move.to), 1) << where << ": not a legal move";
-
-        const bool enPassant =
-            move.kind == 1 && move.from % 8 != move.to % 8 && Chess_Board[move.to] == 0;
-        for (int square : {move.from, move.to}) {
-            const int homes[4] = {63, 56, 7, 0};
-            for (int k = 0; k < 4; ++k)
-                if (square == homes[k] && Rook_Flag[k] == -1) Rook_Flag[k] = static_cast<int>(n);
-        }
-        if (move.kind == 6 && King_Flag[side ? 0 : 1] == -1)
-            King_Flag[side ? 0 : 1] = static_cast<int>(n);
-        CommonRemove(move.from, move.to);
-        if (move.castles) {
-            const bool isShort = move.to % 8 == 6;
-            CommonRemove(move.from + (isShort ? 3 : -4), move.from + (isShort ? 1 : -1));
-        }
-        if (enPassant) PutPiece(move.to + (side ? 8 : -8), 0);
-        if (move.promotion) PutPiece(move.to, 2 * move.promotion - side);
-        if (side)
-            TakingInPass(1, 6, 4, 2, move.to, move.from, 1);
-        else
-            TakingInPass(2, 1, 3, 1, move.to, move.from, -1);
-
-        const bool check = HaveYouCheck(1 - side) == 1;
-        const bool noMove = HaveYouStale() == 2;
-        EXPECT_EQ(check, move.mark == '+' || move.mark == '#') << where << ": check mark";
-        EXPECT_EQ(check && noMove, move.mark == '#') << where << ": mate mark";
-        side = 1 - side;
-    }
-    BlackOrWhite = side;
-}
-
+// The diagram's position on the engine; a refused move of its game fails the test.
 void SetUpDiagram(const CourseDiagram& diagram) {
-    if (diagram.fromGame)
-        ReplayGame(diagram);
-    else
-        SetUpPieces(diagram);
+    for (const CourseError& error : SetUpCourseDiagram(diagram)) FAIL() << FormatCourseError(error);
 }
 
 TEST_F(ShippedCourse, GamesAreLegalAndLeadToTheDiagramPosition) {
     for (const CourseLesson& lesson : course_.lessons)
         for (const CourseDiagram& diagram : lesson.diagrams) {
             if (!diagram.fromGame) continue;
-            ReplayGame(diagram);
+            SetUpDiagram(diagram);
             if (HasFatalFailure()) return;
             std::vector<int> board(64, 0);
             for (const CoursePiece& piece : diagram.pieces) board[piece.square] = piece.code;

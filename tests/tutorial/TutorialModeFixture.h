@@ -18,10 +18,10 @@
 class TutorialModeTest : public MainWindowTest {
 protected:
     // The fixture course compiled: lesson 1 with two diagrams, lesson 2 with one.
-    static CourseFiles FixtureCourse() {
+    static CourseFiles FixtureCourse(const char* folder = TUTORIAL_FIXTURE_DIR) {
         Course course;
         std::vector<CourseError> errors;
-        LoadCourseFolder(TUTORIAL_FIXTURE_DIR, course, errors);
+        LoadCourseFolder(folder, course, errors);
         CourseFiles files = BuildCourseFiles(course, errors);
         for (const CourseError& error : errors) ADD_FAILURE() << FormatCourseError(error);
         return files;
@@ -31,6 +31,7 @@ protected:
         WriteFile("learinht.chs", files.lessonIndex);
         WriteFile("learinlt.chs", files.diagramIndex);
         WriteFile("learexmt.chs", files.texts);
+        WriteFile("learexrt.chs", files.exercises);
     }
 
     // Starts the window over the fixture course with the tutorial's settings at their defaults.

@@ -42,6 +42,17 @@ struct CourseDiagram {
     int sideToMove = -1;           // "ход:": 1 White, 0 Black, -1 not stated
     int movesOf = -1;  // "ходы:": the highlights are this piece's legal moves, -1 none
     DiagramOutcome outcome = DiagramOutcome::None;  // "итог:", for the side to move
+
+    // An exercise: the learner plays the moves of "решение:" in turn with the program's
+    // replies, starting with the side to move.
+    std::vector<CourseMove> solution;
+    struct Alternative {
+        int step;  // 0-based learner's move it stands for
+        CourseMove move;
+    };
+    std::vector<Alternative> alternatives;  // "также:"
+    CourseText hint;                        // "подсказка:"
+    bool IsExercise() const { return !solution.empty(); }
 };
 
 struct CourseLesson {

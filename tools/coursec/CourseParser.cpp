@@ -58,6 +58,7 @@ private:
     void SideToMove(const std::string& value, int line);
     void MovesOf(const std::string& value, int line);
     void Outcome(const std::string& value, int line);
+    void Alternatives(const std::string& value, int line);
     void FinishDiagram();
     void FinishLesson();
 
@@ -106,6 +107,9 @@ void SourceParser::Line(const std::string& raw, int number) {
         diagram_.fromGame = true;
         return ParseCourseMoves(file_, value, number, diagram_.game, errors_);
     }
+    if (key == "решение") return ParseCourseMoves(file_, value, number, diagram_.solution, errors_);
+    if (key == "также") return Alternatives(Trim(value), number);
+    if (key == "подсказка") return AppendText(diagram_.hint, Trim(value), number);
     AppendText(diagram_.commentary, line, number);
 }
 
@@ -197,6 +201,22 @@ void SourceParser::Outcome(const std::string& value, int line) {
         diagram_.outcome = DiagramOutcome::Stalemate;
     else
         Error(line, "после \"итог:\" ожидается \"шах\", \"мат\" или \"пат\"");
+}
+
+// "также: 2. Лb1-b8#": moves the learner's second move may be instead; without a number, the
+// first move.
+void SourceParser::Alternatives(const std::string& value, int line) {
+    std::string moves = value;
+    int step = 0;
+    const std::size_t digits = value.find_first_not_of("0123456789");
+    if (digits != std::string::npos && digits > 0 && digits <= 2 && value[digits] == '.') {
+        step = std::stoi(value.substr(0, digits)) - 1;
+        moves = value.substr(std::min(value.size(), value.find_first_not_of('.', digits)));
+    }
+    std::vector<CourseMove> parsed;
+    ParseCourseMoves(file_, moves, line, parsed, errors_);
+    if (parsed.empty()) Error(line, "после \"также:\" нет хода");
+    for (const CourseMove& move : parsed) diagram_.alternatives.push_back({step, move});
 }
 
 void SourceParser::FinishDiagram() {

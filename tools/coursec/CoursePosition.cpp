@@ -66,5 +66,8 @@ std::vector<CourseError> CheckDiagramPosition(const CourseDiagram& diagram) {
         refuse("\"ходы:\" называют пустое поле");
     if (diagram.outcome != DiagramOutcome::None && diagram.sideToMove == -1)
         refuse("\"итог:\" без \"ход:\"");
+    if (!diagram.IsExercise() &&
+        (!diagram.hint.characters.empty() || !diagram.alternatives.empty()))
+        refuse("\"подсказка:\" и \"также:\" бывают только у задачи, после \"решение:\"");
     return errors;
 }

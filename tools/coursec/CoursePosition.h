@@ -17,5 +17,5 @@ std::vector<int> SquaresBetween(int from, int to);
 // Refusals for a diagram: a square used twice, two kings of one colour, a pawn on the first or
 // last rank, more pieces than a side can have, a game position (side to move stated) without
 // both kings, a highlight list longer than the engine's target list or naming a square twice,
-// "ходы:" or "итог:" without what they need.
+// "ходы:" or "итог:" without what they need, a hint or alternative without an exercise.
 std::vector<CourseError> CheckDiagramPosition(const CourseDiagram& diagram);

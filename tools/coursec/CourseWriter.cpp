@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "platform/Cp1251.h"
+#include "tools/coursec/CourseExercise.h"
+#include "tutorial/ExerciseFile.h"
 #include "tutorial/LittleEndian.h"
 #include "tutorial/TutorialCodec.h"
 #include "tutorial/TutorialFormat.h"
@@ -73,6 +75,7 @@ CourseFiles BuildCourseFiles(const Course& course, std::vector<CourseError>& err
     if (course.lessons.empty()) errors.push_back({"", 0, "в курсе нет ни одного урока"});
     if (course.lessons.size() > 0xFFFF) errors.push_back({"", 0, "уроков больше 65535"});
     AppendLittleEndian(files.lessonIndex, static_cast<std::uint16_t>(course.lessons.size()));
+    std::vector<Exercise> exercises;
 
     for (std::size_t l = 0; l < course.lessons.size(); ++l) {
         const CourseLesson& lesson = course.lessons[l];
@@ -81,19 +84,27 @@ CourseFiles BuildCourseFiles(const Course& course, std::vector<CourseError>& err
         AppendLittleEndian(files.lessonIndex, static_cast<std::int32_t>(files.texts.size()));
         AppendLittleEndian(files.lessonIndex, static_cast<std::int16_t>(lesson.diagrams.size()));
         files.texts += EncodeCourseText(lesson.text, lesson.file, errors);
-        for (const CourseDiagram& diagram : lesson.diagrams) {
+        for (std::size_t d = 0; d < lesson.diagrams.size(); ++d) {
+            const CourseDiagram& diagram = lesson.diagrams[d];
             AppendLittleEndian(files.diagramIndex, static_cast<std::int32_t>(files.texts.size()));
             AppendLittleEndian(files.diagramIndex, static_cast<std::uint16_t>(l));
             files.texts += EncodeDiagram(diagram, errors);
+            if (!diagram.IsExercise()) continue;
+            exercises.push_back(BuildExercise(diagram, errors));
+            exercises.back().lesson = static_cast<int>(l);
+            exercises.back().diagram = static_cast<int>(d);
         }
     }
+    if (exercises.size() > 0xFFFF) errors.push_back({"", 0, "задач больше 65535"});
+    files.exercises = EncodeExerciseFile(exercises);
     if (files.texts.size() > 0x7FFFFFFF) errors.push_back({"", 0, "курс длиннее 2 ГБ"});
     return files;
 }
 
 bool WriteCourseFiles(const CourseFiles& files, const std::string& folder, std::string& failure) {
     const std::filesystem::path dir(folder);
-    return WriteFile(dir / CourseTextsFileName, files.texts, failure) &&
+    return WriteFile(dir / ExerciseFileName, files.exercises, failure) &&
+           WriteFile(dir / CourseTextsFileName, files.texts, failure) &&
            WriteFile(dir / DiagramIndexFileName, files.diagramIndex, failure) &&
            WriteFile(dir / LessonIndexFileName, files.lessonIndex, failure);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Turns a parsed course into the bytes of the three course files and writes them.
+// Turns a parsed course into the bytes of the four course files and writes them.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@ struct CourseFiles {
     std::string lessonIndex;   // "learinht.chs"
     std::string diagramIndex;  // "learinlt.chs"
     std::string texts;         // "learexmt.chs"
+    std::string exercises;     // "learexrt.chs"
 };
 
 // Encodes a course text; refuses characters the encoding cannot store at their position.
@@ -18,9 +19,10 @@ struct CourseFiles {
 std::string EncodeCourseText(const CourseText& text, const std::string& file,
                              std::vector<CourseError>& errors);
 
-// The three files of a course; refusals (texts, sizes beyond the formats) go to errors.
+// The four files of a course; refusals (texts, sizes beyond the formats, exercises that do not
+// hold) go to errors.
 CourseFiles BuildCourseFiles(const Course& course, std::vector<CourseError>& errors);
 
-// Writes the three files into the folder; false (with the reason in `failure`) when one cannot
+// Writes the four files into the folder; false (with the reason in `failure`) when one cannot
 // be written. Each file is written beside its final name and then renamed over it.
 bool WriteCourseFiles(const CourseFiles& files, const std::string& folder, std::string& failure);

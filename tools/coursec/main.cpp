@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The course compiler: reads the course source folder and writes the three course files.
+// The course compiler: reads the course source folder and writes the four course files.
 //
 //     coursec SOURCE-FOLDER OUTPUT-FOLDER     compile; refusals name the file and line
 //     coursec --preview SOURCE-FOLDER         print every text as the tutorial breaks it into lines
@@ -25,9 +25,11 @@ void Preview(const Course& course) {
     for (std::size_t l = 0; l < course.lessons.size(); ++l) {
         const CourseLesson& lesson = course.lessons[l];
         PrintLines(("Урок " + std::to_string(l + 1)).c_str(), lesson.text);
-        for (std::size_t d = 0; d < lesson.diagrams.size(); ++d)
-            PrintLines(("  Диаграмма " + std::to_string(d + 1)).c_str(),
-                       lesson.diagrams[d].commentary);
+        for (std::size_t d = 0; d < lesson.diagrams.size(); ++d) {
+            const CourseDiagram& diagram = lesson.diagrams[d];
+            PrintLines(("  Диаграмма " + std::to_string(d + 1)).c_str(), diagram.commentary);
+            if (!diagram.hint.characters.empty()) PrintLines("    Подсказка", diagram.hint);
+        }
     }
 }
 
@@ -60,9 +62,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;
     }
-    int diagrams = 0;
+    int diagrams = 0, exercises = 0;
     for (const CourseLesson& lesson : course.lessons)
-        diagrams += static_cast<int>(lesson.diagrams.size());
-    std::printf("coursec: %zu lessons, %d diagrams\n", course.lessons.size(), diagrams);
+        for (const CourseDiagram& diagram : lesson.diagrams) {
+            ++diagrams;
+            exercises += diagram.IsExercise();
+        }
+    std::printf("coursec: %zu lessons, %d diagrams, %d exercises\n", course.lessons.size(),
+                diagrams, exercises);
     return 0;
 }
