@@ -58,7 +58,8 @@ bool GameIsOver() { return Check >= 2; }
 
 int ShownStep() {
     if (!Reviewable() || shown < 0 || shownOf != How_Many_Steps) return How_Many_Steps;
-    return std::clamp(shown, GameLineFirst(), How_Many_Steps);
+    // A line not yet brought up to date may start after the game's step.
+    return std::min(std::max(shown, GameLineFirst()), How_Many_Steps);
 }
 
 ShownPosition CurrentShownPosition() {
@@ -144,8 +145,8 @@ bool BoardClickAllowed() {
     if (ShowingPastPosition()) {
         if (!Ask("Продолжить партию с показанной позиции?\nПоследующие ходы будут удалены."))
             return false;
-        const int step = ShownStep();
         SyncGameLine();
+        const int step = ShownStep();
         PlayFrom(step);
         CutGameLine(step);
         return true;

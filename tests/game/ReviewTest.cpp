@@ -125,6 +125,9 @@ TEST_F(ReviewTest, TheKeysAndTheMoveListShowPastPositionsAndTheWindowSaysSo) {
     ui::test::PressKey(*window, res::KeyRight);
     EXPECT_EQ(ShownStep(), 3);
     EXPECT_NE(window->Title().find("после 2-го хода белых"), std::string::npos);
+    // The highlight belongs to the half-move that led to the position shown: 2. e4:d5.
+    EXPECT_EQ(CurrentShownPosition().lastFrom, SquareOf("e4"));
+    EXPECT_EQ(CurrentShownPosition().lastTo, SquareOf("d5"));
     ui::test::PressKey(*window, res::KeyLeft);
     EXPECT_EQ(ShownStep(), 2);
     // Entry 3 ("4. c6:b7  e7-e6") ends with the position after step 8.
