@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
   xvfb xauth desktop-file-utils poppler-utils
+  appstream man-db groff-base
+  debhelper dpkg-dev fakeroot lintian
+  openbox xdotool imagemagick x11-utils
 )
 
 missing=()

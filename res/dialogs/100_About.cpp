@@ -24,7 +24,9 @@ DIALOG_TEMPLATE(100_About){
          "Игра с компьютером и с человеком, обучающий курс, турниры.\n\n"
          "Авторы: разработчики Tavlorex.",
          Centred},
-        {IDC_STATIC, StaticText, {60, 90, 110, 8}, "© Авторы Tavlorex", Centred},
+        {IDC_STATIC, StaticText, {35, 86, 150, 8}, "© Авторы Tavlorex", Centred},
+        {IDC_STATIC, StaticText, {35, 96, 150, 8}, "Свободная программа: GNU GPL 3 или новее",
+         Centred},
         {IDC_STATIC, IconPicture, {195, 10, 20, 20}, "161"},
         {IDC_STATIC, IconPicture, {195, 50, 20, 20}, "128"},
         {IDC_STATIC, IconPicture, {195, 95, 20, 20}, "168"},
