@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs last at install time: writes install_folders.txt beside install_manifest.txt, the folders
-# this install made (deepest first), which tools/uninstall.sh removes once they are empty.
+# Runs last at install time: writes install_folders.txt beside install_manifest.txt in the build
+# folder TAVLOREX_BUILD_DIR, the folders this install made (deepest first), which
+# tools/uninstall.sh removes once they are empty.
 set(made "")
 foreach(file ${CMAKE_INSTALL_MANIFEST_FILES})
   get_filename_component(folder "${file}" DIRECTORY)
@@ -25,4 +26,10 @@ list(JOIN made "\n" lines)
 if(lines)
   string(APPEND lines "\n")
 endif()
-file(WRITE "${TAVLOREX_INSTALL_FOLDERS_FILE}" "${lines}")
+# Named like the manifest CMake writes beside it: with the component when one was given.
+if(CMAKE_INSTALL_COMPONENT)
+  set(list_name "install_folders_${CMAKE_INSTALL_COMPONENT}.txt")
+else()
+  set(list_name "install_folders.txt")
+endif()
+file(WRITE "${TAVLOREX_BUILD_DIR}/${list_name}" "${lines}")

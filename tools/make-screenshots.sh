@@ -29,10 +29,11 @@ sleep 2
 
 main=$(xdotool search --sync --onlyvisible --name '^Tavlorex')
 xdotool windowactivate --sync "$main"
-# A square's centre in the window: the board starts at (40, 40) with 40-pixel squares, White below.
+# A square's centre in the window: the board starts 40 pixels into the client area, below the
+# menu bar, with 40-pixel squares and White below.
 click() {
   local file=$(( $(printf '%d' "'${1:0:1}") - 97 )) rank=${1:1:1}
-  xdotool mousemove --window "$main" $((60 + 40 * file)) $((60 + 40 * (8 - rank))) click 1
+  xdotool mousemove --window "$main" $((60 + 40 * file)) $((80 + 40 * (8 - rank))) click 1
   sleep 0.3
 }
 shot() { sleep 0.7; import -window "$1" "$out/$2.png"; echo "wrote $out/$2.png"; }
@@ -41,17 +42,17 @@ for square in e2 e4 e7 e5 g1 f3 b8 c6 f1 c4 g8 f6 d1; do click "$square"; done
 shot "$main" game
 click d1
 
-xdotool key --window "$main" F5
+xdotool key F5
 settings=$(xdotool search --sync --onlyvisible --name '^Настройка')
 shot "$settings" settings
-xdotool key --window "$settings" Escape
+xdotool key Escape
 sleep 0.5
 
 xdotool windowactivate --sync "$main" key F7
 sleep 1.5
 # Entering the tutorial may first offer to save the game: decline.
 if question=$(xdotool search --onlyvisible --name '^Сохранение' 2>/dev/null | head -1) && [ -n "$question" ]; then
-  xdotool key --window "$question" Escape
+  xdotool windowactivate --sync "$question" key Escape
   sleep 0.5
 fi
 shot "$main" tutorial

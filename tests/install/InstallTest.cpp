@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -222,4 +223,58 @@ TEST_F(InstalledTree, ProgramStartedInAFolderWithTheDataFilesWorksThere) {
     EXPECT_EQ(program.exitCode, 0) << program.output;
     EXPECT_FALSE(fs::exists(run / "home" / "Tavlorex"))
         << "no personal folder when the started-in folder serves";
+}
+
+// The software centre's metadata passes the strict check, and every manual page renders
+// without a warning, in both languages.
+TEST_F(InstalledTree, MetadataAndManualPagesPassTheirChecks) {
+    const fs::path metainfo =
+        *prefix / "share" / "metainfo" / "org.tavlorex.tavlorex.metainfo.xml";
+    ASSERT_TRUE(fs::is_regular_file(metainfo));
+    const ProgramRun validate = RunProgram(
+        {"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()}, *prefix);
+    if (validate.exitCode == -1) GTEST_SKIP() << "appstreamcli is not installed";
+    EXPECT_EQ(validate.exitCode, 0) << validate.output;
+    for (const char* level : {"E:", "W:", "I:", "P:"})
+        EXPECT_EQ(validate.output.find(level), std::string::npos) << validate.output;
+
+    for (const char* page : {"man/man6/tavlorex.6", "man/ru/man6/tavlorex.6",
+                             "man/man6/kestrune-uci.6", "man/ru/man6/kestrune-uci.6"}) {
+        const fs::path path = *prefix / "share" / page;
+        ASSERT_TRUE(fs::is_regular_file(path)) << page;
+        const ProgramRun man =
+            RunProgram({"man", "--warnings", "-E", "UTF-8", "-l", path.string()}, *prefix,
+                       {"MANWIDTH=80", "LC_ALL=C.UTF-8", "MANPAGER=cat", "PAGER=cat"});
+        EXPECT_EQ(man.exitCode, 0) << page << "\n" << man.output;
+        EXPECT_EQ(man.output.find("warning"), std::string::npos) << page << "\n" << man.output;
+        EXPECT_NE(man.output.find("tavlorex"), std::string::npos) << page;
+    }
+}
+
+// The uninstall removes every installed file and the folders the install made, and nothing
+// that was there before: a foreign file and an empty folder of the prefix stay.
+TEST(Uninstall, RemovesTheFilesAndOnlyTheFoldersTheInstallMade) {
+    const TempFolder folder("uninstall");
+    const fs::path prefix = folder.path / "usr";
+    fs::create_directories(prefix / "share" / "applications");
+    std::ofstream(prefix / "share" / "applications" / "other.desktop") << "[Desktop Entry]\n";
+    fs::create_directories(prefix / "share" / "metainfo");
+    const ProgramRun install = Install(prefix);
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    ASSERT_TRUE(fs::is_regular_file(prefix / "bin" / "tavlorex"));
+
+    const ProgramRun uninstall = RunProgram(
+        {fs::path(TAVLOREX_TEST_SOURCE_DIR) / "tools" / "uninstall.sh", BuildDir.string(),
+         "Unspecified"},
+        folder.path);
+    ASSERT_EQ(uninstall.exitCode, 0) << uninstall.output;
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(prefix))
+        left.push_back(fs::relative(entry.path(), prefix).string());
+    std::sort(left.begin(), left.end());
+    const std::vector<std::string> expected = {"share", "share/applications",
+                                               "share/applications/other.desktop",
+                                               "share/metainfo"};
+    EXPECT_EQ(left, expected);
 }
