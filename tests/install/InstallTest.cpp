@@ -98,7 +98,7 @@ ProgramRun* InstalledTree::install = nullptr;
 
 TEST_F(InstalledTree, EveryPartLandsInItsPlace) {
     for (const char* part :
-         {"bin/tavlorex", "lib/libkestrune.so", "share/tavlorex/data/source.chs",
+         {"bin/tavlorex", "lib/tavlorex/libkestrune.so", "share/tavlorex/data/source.chs",
           "share/tavlorex/data/holidays.chs", "share/tavlorex/data/learinht.chs",
           "share/tavlorex/data/learinlt.chs", "share/tavlorex/data/learexmt.chs",
           "share/applications/tavlorex.desktop", "share/icons/hicolor/scalable/apps/tavlorex.svg",
