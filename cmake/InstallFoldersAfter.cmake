@@ -2,6 +2,7 @@
 # Runs last at install time: writes install_folders.txt beside install_manifest.txt in the build
 # folder TAVLOREX_BUILD_DIR, the folders this install made (deepest first), which
 # tools/uninstall.sh removes once they are empty.
+cmake_policy(VERSION 3.25)
 set(made "")
 foreach(file ${CMAKE_INSTALL_MANIFEST_FILES})
   get_filename_component(folder "${file}" DIRECTORY)
@@ -23,7 +24,7 @@ list(REMOVE_DUPLICATES made)
 list(SORT made)
 list(REVERSE made)
 list(JOIN made "\n" lines)
-if(lines)
+if(NOT lines STREQUAL "")
   string(APPEND lines "\n")
 endif()
 # Named like the manifest CMake writes beside it: with the component when one was given.

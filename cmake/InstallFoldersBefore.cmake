@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs first at install time: notes the folders that already exist where the install puts files,
 # so that InstallFoldersAfter.cmake can tell which folders the install itself made.
+cmake_policy(VERSION 3.25)
 set(TAVLOREX_FOLDERS_BEFORE "")
 foreach(root bin lib lib/tavlorex share share/tavlorex share/applications share/metainfo
              share/man share/man/man6 share/man/ru share/icons share/icons/hicolor)

@@ -10,11 +10,11 @@ suffix=${2:+_$2}
 manifest=$build/install_manifest$suffix.txt
 folders=$build/install_folders$suffix.txt
 [ -f "$manifest" ] || { echo "No $manifest: nothing was installed from $build." >&2; exit 1; }
-while IFS= read -r file; do
+while IFS= read -r file || [ -n "$file" ]; do
   [ -n "$file" ] && rm -f -- "$file"
 done < "$manifest"
 if [ -f "$folders" ]; then
-  while IFS= read -r folder; do
+  while IFS= read -r folder || [ -n "$folder" ]; do
     [ -n "$folder" ] && rmdir -- "$folder" 2>/dev/null || true
   done < "$folders"
 fi
