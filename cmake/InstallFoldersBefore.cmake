@@ -3,7 +3,7 @@
 # so that InstallFoldersAfter.cmake can tell which folders the install itself made.
 cmake_policy(VERSION 3.25)
 set(TAVLOREX_FOLDERS_BEFORE "")
-foreach(root bin lib lib/tavlorex share share/tavlorex share/applications share/metainfo
+foreach(root bin games lib lib/tavlorex share share/tavlorex share/applications share/metainfo
              share/man share/man/man6 share/man/ru share/icons share/icons/hicolor)
   set(folder "${CMAKE_INSTALL_PREFIX}/${root}")
   if(IS_DIRECTORY "${folder}")

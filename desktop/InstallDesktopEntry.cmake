@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, when the prefix is known: writes the desktop entry with the installed
-# program's path and installs it. Expects TAVLOREX_DESKTOP_TEMPLATE and TAVLOREX_DESKTOP_WORK_DIR.
-set(program "${CMAKE_INSTALL_PREFIX}/bin/tavlorex")
+# program's path and installs it. Expects TAVLOREX_DESKTOP_TEMPLATE, TAVLOREX_DESKTOP_WORK_DIR and
+# TAVLOREX_BINDIR.
+set(program "${CMAKE_INSTALL_PREFIX}/${TAVLOREX_BINDIR}/tavlorex")
 if(program MATCHES "[\n\r]")
   message(FATAL_ERROR "The install prefix must not contain a line break: ${CMAKE_INSTALL_PREFIX}")
 endif()

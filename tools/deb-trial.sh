@@ -13,9 +13,9 @@ $sudo apt-get install -y "./$deb"
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-HOME=$home QT_QPA_PLATFORM=offscreen TAVLOREX_QUIT_AFTER_START=1 tavlorex
+HOME=$home QT_QPA_PLATFORM=offscreen TAVLOREX_QUIT_AFTER_START=1 /usr/games/tavlorex
 test -f "$home/Tavlorex/source.chs" || { echo "the installed program did not seed ~/Tavlorex"; exit 1; }
-kestrune-uci <<< $'uci\nquit' | grep -qx uciok || { echo "kestrune-uci did not answer"; exit 1; }
+/usr/games/kestrune-uci <<< $'uci\nquit' | grep -qx uciok || { echo "kestrune-uci did not answer"; exit 1; }
 man -w tavlorex >/dev/null
 echo "installed program started and seeded its working folder"
 
