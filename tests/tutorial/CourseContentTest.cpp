@@ -124,8 +124,10 @@ TEST_F(ShippedCourse, TextsReadWellInTheTutorialsLines) {
     };
     for (const CourseLesson& lesson : course_.lessons) {
         check(lesson.text, lesson.file + ":" + std::to_string(lesson.line));
-        for (const CourseDiagram& diagram : lesson.diagrams)
+        for (const CourseDiagram& diagram : lesson.diagrams) {
             check(diagram.commentary, Where(diagram));
+            check(diagram.hint, Where(diagram) + " (hint)");
+        }
     }
 }
 
