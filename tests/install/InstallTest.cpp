@@ -101,8 +101,8 @@ TEST_F(InstalledTree, EveryPartLandsInItsPlace) {
          {"bin/tavlorex", "lib/tavlorex/libkestrune.so", "share/tavlorex/data/source.chs",
           "share/tavlorex/data/holidays.chs", "share/tavlorex/data/learinht.chs",
           "share/tavlorex/data/learinlt.chs", "share/tavlorex/data/learexmt.chs",
-          "share/applications/tavlorex.desktop", "share/icons/hicolor/scalable/apps/tavlorex.svg",
-          "share/tavlorex/help/index.html"})
+          "share/tavlorex/data/learexrt.chs", "share/applications/tavlorex.desktop",
+          "share/icons/hicolor/scalable/apps/tavlorex.svg", "share/tavlorex/help/index.html"})
         EXPECT_TRUE(fs::is_regular_file(*prefix / part)) << part;
     // Only data files are shipped as data.
     for (const auto& entry : fs::directory_iterator(*prefix / "share" / "tavlorex" / "data"))
