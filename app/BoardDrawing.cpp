@@ -66,7 +66,8 @@ void DrawPieces(ui::DrawContext& dc, const ShownPosition& shown) {
 int SideToMoveText(const ShownPosition& shown) {
     if (shown.past) return IDS_REVIEWING;
     if (GameIsOver() && GameMode != 2) return IDS_GAME_OVER;
-    return How_Many_Steps % 2 == 0 ? IDS_WHITE_TO_MOVE : IDS_BLACK_TO_MOVE;
+    // As the engine holds it: a set-up position may start with Black to move.
+    return BlackOrWhite == 1 ? IDS_WHITE_TO_MOVE : IDS_BLACK_TO_MOVE;
 }
 
 void UpdateReviewCommands(CChessDlg& dlg) {

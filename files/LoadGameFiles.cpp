@@ -76,14 +76,18 @@ bool TargetFitsBoard(const SavedPosition& p) {
            p.board[pawn] == (whiteToMove ? 2 : 1);
 }
 
-struct LoadedGame {
-    SavedPosition position;
-    std::vector<std::string> records;
-    std::vector<std::string> notation;
-};
+std::array<std::string, 3> NamesOf(const std::string& path) {
+    const std::string base = GameBaseName(path);
+    std::array<std::string, 3> names;
+    for (int i = 0; i < 3; ++i) names[i] = base + kGameFileExtensions[i];
+    return names;
+}
 
-// Reads and checks all three files; says why and gives nothing when the game cannot be loaded.
-std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names) {
+// Reads and checks all three files; says why in `refusal` and gives nothing when the game
+// cannot be loaded.
+std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names, std::string& refusal) {
+    // While reading, a notice is only kept: the caller shows it (the window) or prints it.
+    auto Notice = [&refusal](const std::string& text) { refusal = text; };
     namespace fs = std::filesystem;
     std::error_code error;
     if (!RecoverInterruptedSaves(disk::FolderOf(names[0]))) {
@@ -102,7 +106,7 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names) {
             return std::nullopt;
         }
     }
-    auto tooLarge = [](const std::string& name) {
+    auto tooLarge = [&Notice](const std::string& name) {
         Notice("Файл " + name + " слишком велик для файла партии. Загрузка игры невозможна.");
         return std::nullopt;
     };
@@ -117,11 +121,12 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names) {
         Notice("Число ходов в загружаемой партии больше установленного в настройках.");
         return std::nullopt;
     }
-    auto damaged = [](const std::string& name) {
+    auto damaged = [&Notice](const std::string& name) {
         Notice("Файл " + name + " повреждён. Загрузка игры невозможна.");
         return std::nullopt;
     };
     LoadedGame game;
+    game.names = names;
     const std::optional<SavedPosition> position = ParsePositionFile(*positionText);
     if (!position || !TargetFitsBoard(*position) ||
         !FlagsAgreeWithBoard(position->board, position->rookFlag, position->kingFlag))
@@ -151,7 +156,13 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names) {
     return game;
 }
 
-void Apply(const LoadedGame& game, const std::array<std::string, 3>& names) {
+}  // namespace
+
+std::optional<LoadedGame> ReadGameFiles(const std::string& path, std::string& refusal) {
+    return ReadGame(NamesOf(path), refusal);
+}
+
+void ApplyLoadedGame(const LoadedGame& game) {
     ApplyPosition(game.position);
     // A selected piece comes back with its legal targets, whatever a hand-edited file lists.
     if (NumbHfStep == 1) {
@@ -161,20 +172,20 @@ void Apply(const LoadedGame& game, const std::array<std::string, 3>& names) {
     for (std::size_t i = 0; i < game.records.size(); ++i) StepRecords[i] = game.records[i];
     MoveListClear();
     for (const std::string& entry : game.notation) MoveListAdd(entry);
-    GameFileNames = names;
+    GameFileNames = game.names;
     SavedSteps = How_Many_Steps;
     ResetGameLine();
     EndReview();
+    GameStartClocks = {};
 }
 
-}  // namespace
-
 bool LoadGameFiles(const std::string& path) {
-    const std::string base = GameBaseName(path);
-    std::array<std::string, 3> names;
-    for (int i = 0; i < 3; ++i) names[i] = base + kGameFileExtensions[i];
-    const std::optional<LoadedGame> game = ReadGame(names);
-    if (game) Apply(*game, names);
+    std::string refusal;
+    const std::optional<LoadedGame> game = ReadGameFiles(path, refusal);
+    if (game)
+        ApplyLoadedGame(*game);
+    else
+        Notice(refusal);
     DrawBoard();
     CheckGameEnd();
     return game.has_value();

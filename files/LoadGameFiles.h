@@ -1,6 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "files/SavedPosition.h"
+
+// A saved game as read and checked, not yet loaded.
+struct LoadedGame {
+    std::array<std::string, 3> names;  // its three files
+    SavedPosition position;
+    std::vector<std::string> records;
+    std::vector<std::string> notation;  // UTF-8
+};
+
+// Reads and checks the saved game of the base name of path, changing nothing; says why not in
+// `refusal` (the text the window shows) when it cannot be loaded.
+std::optional<LoadedGame> ReadGameFiles(const std::string& path, std::string& refusal);
+
+// Puts a game read into the engine state, the records and the move list; its names become the
+// game's and it counts as saved.
+void ApplyLoadedGame(const LoadedGame& game);
 
 // Loads the saved game of the base name of path into the engine state, the records and the
 // move list, then redraws and runs the end-of-game test. Missing notation files, a game longer

@@ -30,10 +30,10 @@ void PlaceInEngine(const ChessPosition& p) {
         OBJ[i] = GeneratorOf(p.board[i]);
     }
     BlackOrWhite = p.sideToMove;
-    King_Flag[0] = p.castling[WhiteShort] || p.castling[WhiteLong] ? -1 : kRightLostBeforeGame;
-    King_Flag[1] = p.castling[BlackShort] || p.castling[BlackLong] ? -1 : kRightLostBeforeGame;
+    King_Flag[0] = p.castling[WhiteShort] || p.castling[WhiteLong] ? -1 : kMovedBeforeTheGame;
+    King_Flag[1] = p.castling[BlackShort] || p.castling[BlackLong] ? -1 : kMovedBeforeTheGame;
     for (int k = 0; k < 4; ++k)
-        Rook_Flag[kHomes[k].rookFlag] = p.castling[k] ? -1 : kRightLostBeforeGame;
+        Rook_Flag[kHomes[k].rookFlag] = p.castling[k] ? -1 : kMovedBeforeTheGame;
 
     Taking1 = AtakFields[0] = AtakFields[1] = -1;
     if (p.enPassant >= 0 && p.enPassant < 64) {

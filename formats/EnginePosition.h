@@ -4,10 +4,10 @@
 
 #include "formats/ChessPosition.h"
 
-// The half-move number a king or rook flag holds for a castling right the position lacks
-// although king and rook may stand at home: beyond any game (at most 500 half-moves), so that
+// The half-move number a king or rook flag holds for a castling right lost before the game
+// began (also where king or rook stand elsewhere): a value no half-move number reaches, so that
 // neither a move nor taking one back turns it into a right.
-inline constexpr int kRightLostBeforeGame = 9999;
+inline constexpr int kMovedBeforeTheGame = 99999;
 
 // Sets the engine state as a game starting from the position holds it: board and generators,
 // side to move, king and rook flags from the castling rights, the en-passant target with its

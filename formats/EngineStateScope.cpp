@@ -50,6 +50,7 @@ EngineStateScope::EngineStateScope() {
 }
 
 EngineStateScope::~EngineStateScope() {
+    if (saved_.empty()) return;
     const unsigned char* from = saved_.data();
     for (const Region& r : kGameState) {
         std::memcpy(r.at, from, r.bytes);

@@ -14,6 +14,9 @@ public:
     EngineStateScope(const EngineStateScope&) = delete;
     EngineStateScope& operator=(const EngineStateScope&) = delete;
 
+    // Keeps what was done meanwhile: the end of the scope puts nothing back.
+    void Dismiss() { saved_.clear(); }
+
 private:
     std::vector<unsigned char> saved_;
 };

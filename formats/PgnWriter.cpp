@@ -66,12 +66,14 @@ std::string WritePgn(const PgnGame& game) {
             number = start.position->fullMoveNumber;
         }
     LineFiller lines;
+    // A move number stays on the line of its move.
     for (size_t i = 0; i < game.moves.size(); ++i) {
         if (side == 1)
-            lines.Add(std::to_string(number) + ".");
+            lines.Add(std::to_string(number) + ". " + game.moves[i]);
         else if (i == 0)
-            lines.Add(std::to_string(number) + "...");
-        lines.Add(game.moves[i]);
+            lines.Add(std::to_string(number) + "... " + game.moves[i]);
+        else
+            lines.Add(game.moves[i]);
         if (side == 0) ++number;
         side = 1 - side;
     }

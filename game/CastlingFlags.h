@@ -3,9 +3,7 @@
 // The king and rook flags against the board: a flag that says "never moved" (-1) needs its
 // piece on its home square, or castling would be offered to a king elsewhere or with no rook.
 
-// The flag of a king or rook that was not on its home square when the game began: a value no
-// half-move number reaches, so that no take-back clears it.
-inline constexpr int kMovedBeforeTheGame = 99999;
+#include "formats/EnginePosition.h"  // kMovedBeforeTheGame
 
 // Sets King_Flag and Rook_Flag from what stands on the home squares of Chess_Board.
 void SetFlagsFromHomeSquares();

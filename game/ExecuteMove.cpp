@@ -60,7 +60,7 @@ int MoveCastlingRook(int from, int to, int n) {
 
 }  // namespace
 
-void ExecuteMove(int from, int to) {
+void ExecuteMove(int from, int to, int promotion) {
     const int n = How_Many_Steps;
     const int s = BlackOrWhite;
     const int taken = Chess_Board[to];
@@ -72,7 +72,7 @@ void ExecuteMove(int from, int to) {
     const int moved = Chess_Board[to];
     const int row = to / 8;
     if ((moved == 1 || moved == 2) && (row == 0 || row == 7)) {
-        PromotionChoice = ChoosePromotionPiece(s);
+        PromotionChoice = promotion >= 0 && promotion <= 3 ? promotion : ChoosePromotionPiece(s);
         kind = PromotionMove;
         Chess_Board[to] = moved + 2 + 2 * PromotionChoice;
         OBJ[to] = GeneratorForCode(Chess_Board[to]);

@@ -7,3 +7,4 @@ int SavedSteps = 0;
 int HolidayToday = 0;
 std::vector<std::string> StepRecords;
 std::array<std::string, 3> GameFileNames;
+StartClocks GameStartClocks;

@@ -26,6 +26,15 @@ extern std::vector<std::string> StepRecords;
 // caption and receives the automatic saves.
 extern std::array<std::string, 3> GameFileNames;
 
+// The FEN clocks of the position the game started from: half-moves since a capture or a pawn
+// move, and the move number. Set when a game starts (1 and 0 for a new or loaded game; those of
+// the position for one set up, pasted or imported); the saved files do not hold them.
+struct StartClocks {
+    int halfMoveClock = 0;
+    int fullMoveNumber = 1;
+};
+extern StartClocks GameStartClocks;
+
 // What LeaveGame does after leaving the current game.
 enum LeaveAction {
     NewGame = 0,

@@ -4,17 +4,26 @@
 #include "app/CChessDlg.h"
 #include "res/resource.h"
 
-// The entries live in the main window's list box; without a main window there is no list.
+#include <vector>
+
+// The entries live in the main window's list box; without a main window, here.
 namespace {
 ui::ListBox List() { return MainDlg->GetListBox(IDC_MOVE_LIST); }
+std::vector<std::string>& Windowless() {
+    static std::vector<std::string> entries;
+    return entries;
+}
 }  // namespace
 
-int MoveListCount() { return MainDlg ? List().GetCount() : 0; }
+int MoveListCount() { return MainDlg ? List().GetCount() : static_cast<int>(Windowless().size()); }
 
-std::string MoveListEntry(int index) { return MainDlg ? List().GetItemText(index) : std::string(); }
+std::string MoveListEntry(int index) {
+    if (MainDlg) return List().GetItemText(index);
+    return index >= 0 && index < MoveListCount() ? Windowless()[index] : std::string();
+}
 
 void MoveListAdd(const std::string& text) {
-    if (!MainDlg) return;
+    if (!MainDlg) return Windowless().push_back(text);
     ui::ListBox list = List();
     // One column as wide as the list, so that a move pair reads whole.
     if (list.GetCount() == 0) list.SetColumnWidth(list.WindowRect().Width() - 4);
@@ -22,11 +31,18 @@ void MoveListAdd(const std::string& text) {
 }
 
 void MoveListDeleteLast() {
-    if (MainDlg && List().GetCount() > 0) List().DeleteString(List().GetCount() - 1);
+    if (!MainDlg) {
+        if (!Windowless().empty()) Windowless().pop_back();
+    } else if (List().GetCount() > 0) {
+        List().DeleteString(List().GetCount() - 1);
+    }
 }
 
 void MoveListClear() {
-    if (MainDlg) List().ResetContent();
+    if (MainDlg)
+        List().ResetContent();
+    else
+        Windowless().clear();
 }
 
 void MoveListShowEntry(int index) {

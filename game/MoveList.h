@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The move list of the main window (list box 1005): one entry per full move. Without a main
-// window there is no list: it counts no entries and keeps none.
+// window (the command line's conversions) the entries are kept in memory instead.
 #include <string>
 
 int MoveListCount();

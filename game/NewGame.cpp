@@ -8,56 +8,59 @@
 #include "files/GameFileCommands.h"
 #include "game/BoardOrientation.h"
 #include "game/CColorChoiceDlg.h"
+#include "formats/EnginePosition.h"
+#include "formats/LegalMoves.h"
 #include "game/CastlingFlags.h"
 #include "game/GameLine.h"
 #include "game/InitialPosition.h"
-#include "game/PieceGenerators.h"
+#include "game/MoveList.h"
 #include "game/PromotionChoice.h"
 #include "game/Review.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "tournament/TournamentMode.h"
 
-void ResetGame() {
-    LoadInitialPosition();
+namespace {
+
+// A new game on the board, from the position given, with status 0.
+void StartGame(const ChessPosition& start) {
     GameFileNames = {"position.chp", "position.chr", "position.chn"};
-
+    PlaceInEngine(start);
+    GameStartClocks = {start.halfMoveClock, start.fullMoveNumber};
     BW = 0;
-    START = -2;
-    FINISH = -21;
-    GDT = 64;
-    Check = 0;
-    Taking1 = -1;
-    Taking2 = -1;
-    IsItQueen = 0;
     PromotionChoice = 0;
-    NumbHfStep = 0;
     Computer = PlayComputer;
-    Can_I_Clear = 0;
-    BlackOrWhite = 1;
-
-    for (int& c : Castle) c = 0;
-    for (int& a : AtakFields) a = -1;
-    // The position of source.chs may lack a king or a rook on its home square.
-    SetFlagsFromHomeSquares();
-
-    ClearOurArray();
-    for (int& f : Fight) f = -1;
-    for (int& t : TempCanP) t = -1;
-    for (int square = 0; square < 64; ++square) OBJ[square] = GeneratorForCode(Chess_Board[square]);
-
-    if (MainDlg) {
-        ui::ListBox moves = MainDlg->GetListBox(IDC_MOVE_LIST);
-        while (moves.GetCount() > 0) moves.DeleteString(moves.GetCount() - 1);
-    }
+    MoveListClear();
     How_Many_Steps = 0;
     SavedSteps = 0;
     ResetGameLine();
     EndReview();
     ResetBoardTurn();
-    DrawBoard();
+}
 
+}  // namespace
+
+void ResetGame() {
+    LoadInitialPosition();
+    // The board of source.chs, White to move.
+    ChessPosition initial;
+    for (int square = 0; square < 64; ++square) initial.board[square] = Chess_Board[square];
+    StartGame(initial);
+    // The position of source.chs may lack a king or a rook on its home square.
+    SetFlagsFromHomeSquares();
+    DrawBoard();
     if (GameMode == 1) ContinueTournament();
+    ChooseSidesOfNewGame();
+}
+
+void StartGameFrom(const ChessPosition& start) {
+    StartGame(start);
+    // A set-up position may be check, or already mate or stalemate: then no move is made in it.
+    Check = PositionStatus(start);
+    DrawBoard();
+}
+
+void ChooseSidesOfNewGame() {
     if (Computer != 0) {
         CColorChoiceDlg colour;
         colour.RunModal();
@@ -65,12 +68,27 @@ void ResetGame() {
     if (MainDlg) MainDlg->GetEdit(IDC_STATUS).Show(Computer != 0);
 }
 
+namespace {
+
+// The question of leaving an unsaved game; No without asking when it is saved.
+ui::Answer AskToSaveGame() {
+    if (SavedSteps == How_Many_Steps) return ui::AnswerNo;
+    return ui::ShowMessage("Позиция на доске не сохранена.Сохранить позицию?", "Внимание!",
+                           GameMode == 1 ? ui::Buttons::YesNo : ui::Buttons::YesNoCancel,
+                           ui::Icon::Question, MainWnd);
+}
+
+}  // namespace
+
+bool OfferToSaveGame() {
+    const ui::Answer answer = AskToSaveGame();
+    if (answer == ui::AnswerCancel) return false;
+    if (answer == ui::AnswerYes) SaveGameCommand();  // whatever its outcome
+    return true;
+}
+
 void LeaveGame(LeaveAction action) {
-    ui::Answer answer = ui::AnswerNo;
-    if (SavedSteps != How_Many_Steps)
-        answer = ui::ShowMessage("Позиция на доске не сохранена.Сохранить позицию?", "Внимание!",
-                                 GameMode == 1 ? ui::Buttons::YesNo : ui::Buttons::YesNoCancel,
-                                 ui::Icon::Question, MainWnd);
+    const ui::Answer answer = AskToSaveGame();
     if (action == NewTournament || action == LoadTournament) {
         PlayComputer = 0;
         if (MainDlg) MainDlg->CheckMenuItem(ID_PLAY_HUMAN, true);

@@ -4,9 +4,23 @@
 
 #include "game/GameState.h"
 
+#include "formats/ChessPosition.h"
+
 // Starts a new game: the initial position, the engine's game state, an empty move list, the
 // board redrawn; in a tournament the next pair; against the computer the colour choice.
 void ResetGame();
+
+// Starts a game from the position (set up, pasted or imported) as ResetGame starts one from the
+// initial position: no half-move made, the status of the position, an empty move list, the
+// names of a new game, the board redrawn. Asks nothing; ChooseSidesOfNewGame follows.
+void StartGameFrom(const ChessPosition& start);
+
+// The colour choice against the computer, and the status line shown only then.
+void ChooseSidesOfNewGame();
+
+// Offers to save the game on the board when it is unsaved, as leaving it does; false when the
+// user cancels.
+bool OfferToSaveGame();
 
 // Leaves the current game (offering to save it when unsaved) and performs the action.
 void LeaveGame(LeaveAction action);

@@ -91,6 +91,17 @@ void TrimMoveList(int n, const RecordLine& r) {
 
 bool TakeBackHalfMove() {
     const int n = How_Many_Steps - 1;
+    const auto record = n >= 0 && n < static_cast<int>(StepRecords.size())
+                            ? ParseRecordLine(StepRecords[n])
+                            : std::nullopt;
+    if (!record) return false;
+    TakeBackPosition();
+    TrimMoveList(n, *record);
+    return true;
+}
+
+bool TakeBackPosition() {
+    const int n = How_Many_Steps - 1;
     if (n < 0 || n >= static_cast<int>(StepRecords.size())) return false;
     const auto record = ParseRecordLine(StepRecords[n]);
     if (!record) return false;
@@ -124,8 +135,6 @@ bool TakeBackHalfMove() {
     SetAttackSquares(s);
     // The status of the position returned to: it had a move, so it is check or nothing.
     Check = HaveYouCheck(s);
-
-    TrimMoveList(n, r);
     return true;
 }
 

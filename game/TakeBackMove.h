@@ -12,5 +12,8 @@ void TakeBackMove();
 // its record line does not read.
 bool TakeBackHalfMove();
 
+// The same for the engine state alone, the move list untouched.
+bool TakeBackPosition();
+
 // Drops a selected start square and its targets.
 void CancelSelection();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -108,6 +109,11 @@ void EnsureApplication() {
     static char name[] = "tavlorex";
     static char* argv[] = {name, nullptr};
     Prepare(*new QApplication(argc, argv));
+}
+
+void RunWhenIdle(std::function<void()> work) {
+    EnsureApplication();
+    QTimer::singleShot(0, qApp, std::move(work));
 }
 
 void ExitProgramNow(int code) {

@@ -4,6 +4,7 @@
 // Sans 8 pt) and the program's icon. main() makes one; tests get one made on first use of any
 // window function.
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -21,6 +22,9 @@ void EnsureApplication();
 
 // Ends the program at once with `code`, without any shut-down steps.
 [[noreturn]] void ExitProgramNow(int code);
+
+// Runs `work` once the event loop is idle: after the window being opened is on the screen.
+void RunWhenIdle(std::function<void()> work);
 
 // The folder of the running program (for the help files).
 std::string ProgramFolder();

@@ -118,6 +118,7 @@ TEST_P(EnableRules, GameCommandsFollowTheStateTheSettingsAndTheHolidays) {
     Opt[17] = c.cancelOnHolidays;
     Start();
     How_Many_Steps = c.steps;
+    BlackOrWhite = c.steps % 2 == 0 ? 1 : 0;  // as the half-moves made leave it
     NumbHfStep = c.selecting;
     DrawBoard();
     EXPECT_EQ(dlg->GetButton(IDC_TAKE_BACK).IsEnabled(), c.takeBack);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "formats/PgnReader.h"
@@ -40,7 +41,14 @@ TEST(PgnWriterTest, LinesStayWithin79CharactersAndReadBack) {
     for (const PgnGame& game : ReadPgn(PgnData("famous.pgn"))) {
         const std::string text = WritePgn(game);
         std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 79u) << line;
+            // A move number is never parted from its move.
+            const size_t dots = line.find_last_not_of('.');
+            EXPECT_FALSE(dots != std::string::npos && dots + 1 < line.size() &&
+                         std::isdigit(static_cast<unsigned char>(line[dots])))
+                << line;
+        }
         const std::vector<PgnGame> again = ReadPgn(text);
         ASSERT_EQ(again.size(), 1u);
         EXPECT_EQ(again[0].moves, game.moves);
