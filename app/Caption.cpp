@@ -52,4 +52,8 @@ void UpdateCaption() {
     for (int command :
          {ID_NEW_GAME, ID_LOAD_GAME, ID_PLAY_HUMAN, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT})
         MainDlg->EnableMenuItem(command, GameMode == 0);
+    // A game comes in only outside tournaments and the tutorial; it goes out from either game.
+    for (int command : {ID_IMPORT_PGN, ID_PASTE_FEN, ID_SETUP_POSITION})
+        MainDlg->EnableMenuItem(command, GameMode == 0);
+    for (int command : {ID_EXPORT_PGN, ID_COPY_FEN}) MainDlg->EnableMenuItem(command, GameMode < 2);
 }

@@ -3,6 +3,7 @@
 // command. A command id is shared by a menu item, its accelerator and a button of the same id.
 #include "app/CAboutDlg.h"
 #include "app/CChessDlg.h"
+#include "exchange/ExchangeCommands.h"
 #include "files/GameFileCommands.h"
 #include "game/BoardClick.h"
 #include "game/BoardOrientation.h"
@@ -32,6 +33,11 @@ const std::vector<MainCommand> kCommands = {
     {ID_NEW_GAME, [] { LeaveGame(NewGame); }},
     {ID_SAVE_GAME, [] { SaveGameCommand(); }},
     {ID_LOAD_GAME, [] { LeaveGame(LoadGame); }},
+    {ID_EXPORT_PGN, ExportPgnCommand},
+    {ID_IMPORT_PGN, ImportPgnCommand},
+    {ID_COPY_FEN, CopyFenCommand},
+    {ID_PASTE_FEN, PasteFenCommand},
+    {ID_SETUP_POSITION, SetUpPositionCommand},
     {ID_SAVE_SETTINGS, [] { SaveSettingsCommand(); }},
     {ID_LOAD_SETTINGS, [] { LoadSettingsCommand(); }},
     {ID_SETTINGS, [] { SettingsCommand(); }},

@@ -29,6 +29,8 @@ const std::vector<AcceleratorTable>& Tables() {
              {KeyRight, 0, ID_REVIEW_FORWARD},
              {KeyEnd, 0, ID_REVIEW_LAST},
              {'F', ModCtrl, ID_TURN_BOARD},
+             {'C', ModCtrl, ID_COPY_FEN},
+             {'V', ModCtrl, ID_PASTE_FEN},
          }},
     };
     return tables;

@@ -154,9 +154,11 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram) {
         const std::string exec = KeyValue(text, "Exec");
         if (c.quoted)
             EXPECT_EQ(exec, "\"" + prefix.string().replace(prefix.string().find('$'), 1, "\\\\$") +
-                                "/bin/tavlorex\"");
+                                "/bin/tavlorex\" %f");
         else
-            EXPECT_EQ(exec, program);
+            EXPECT_EQ(exec, program + " %f");
+        // A PGN file opened on the desktop starts the program with it.
+        EXPECT_EQ(KeyValue(text, "MimeType"), "application/x-chess-pgn;");
         EXPECT_EQ(KeyValue(text, "TryExec"), program);
         EXPECT_EQ(KeyValue(text, "Icon"), "tavlorex");
         EXPECT_EQ(KeyValue(text, "Name[ru]"), "Шахматы Tavlorex");

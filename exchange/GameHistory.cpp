@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/GameHistory.h"
+
+#include <algorithm>
+
+#include "engine/kestrune.h"
+#include "formats/EnginePosition.h"
+#include "formats/EngineStateScope.h"
+#include "game/GameState.h"
+#include "game/MoveKind.h"
+#include "game/RecordLine.h"
+#include "game/TakeBackMove.h"
+
+namespace {
+
+// The promotion choice (0 bishop .. 3 queen) of the piece a pawn became.
+int PromotionOfCode(int code) { return (code + 1) / 2 - 2; }
+
+}  // namespace
+
+GameHistory ReadGameHistory() {
+    GameHistory history;
+    std::vector<ChessPosition> backwards = {PositionFromEngine()};
+    {
+        EngineStateScope scope;
+        while (How_Many_Steps > 0) {
+            const auto record = ParseRecordLine(StepRecords[How_Many_Steps - 1]);
+            if (!record) break;
+            ChessMove move{record->from, record->to, kNoPromotion};
+            if (record->kind == PromotionMove)
+                move.promotion = PromotionOfCode(Chess_Board[record->to]);
+            if (!TakeBackPosition()) break;
+            history.moves.push_back(move);
+            backwards.push_back(PositionFromEngine());
+        }
+    }
+    std::reverse(history.moves.begin(), history.moves.end());
+    history.positions.assign(backwards.rbegin(), backwards.rend());
+    // Only the whole game knows its start's clocks.
+    if (history.moves.size() == static_cast<size_t>(How_Many_Steps)) {
+        history.positions.front().halfMoveClock = GameStartClocks.halfMoveClock;
+        history.positions.front().fullMoveNumber = GameStartClocks.fullMoveNumber;
+    }
+    // The clocks as the moves run: a pawn move or a capture starts the half-move count again,
+    // Black's half-move ends a full move.
+    for (size_t i = 0; i < history.moves.size(); ++i) {
+        const ChessPosition& before = history.positions[i];
+        ChessPosition& after = history.positions[i + 1];
+        const ChessMove& m = history.moves[i];
+        const int code = before.board[m.from];
+        const bool pawn = code == 1 || code == 2;
+        const bool capture = before.board[m.to] != 0;
+        after.halfMoveClock = pawn || capture ? 0 : before.halfMoveClock + 1;
+        after.fullMoveNumber = before.fullMoveNumber + (before.sideToMove == 0 ? 1 : 0);
+    }
+    history.start = history.positions.front();
+    return history;
+}

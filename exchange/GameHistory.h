@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game in progress as a sequence: the position it started from and every half-move made,
+// found by taking the half-moves back one by one from their record lines on the engine's own
+// state (which is put back afterwards). Works for every saved game, also those written before
+// the program knew of set-up positions.
+#include <vector>
+
+#include "formats/ChessMove.h"
+#include "formats/ChessPosition.h"
+
+struct GameHistory {
+    ChessPosition start;
+    std::vector<ChessMove> moves;
+    // positions[i] is the position before moves[i]; positions.back() the current one. The
+    // clocks count from the start position's (GameStartClocks).
+    std::vector<ChessPosition> positions;
+};
+
+// The history of the game on the board (engine state and StepRecords). A record line that does
+// not read ends the history there: the game then starts at the position before it.
+GameHistory ReadGameHistory();

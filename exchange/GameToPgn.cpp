@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/GameToPgn.h"
+
+#include "engine/kestrune.h"
+#include "formats/Fen.h"
+#include "formats/LegalMoves.h"
+#include "formats/San.h"
+#include "game/GameState.h"
+#include "tournament/TournamentState.h"
+
+namespace {
+
+// Whether two positions are the same but for their clocks.
+bool SamePlace(ChessPosition a, const ChessPosition& b) {
+    a.halfMoveClock = b.halfMoveClock;
+    a.fullMoveNumber = b.fullMoveNumber;
+    return a == b;
+}
+
+// The result token of the status the game ended with: mate and resignation win for one side,
+// stalemate and an agreed draw are drawn, anything else is still going on.
+std::string ResultOf(int status, int sideToMove) {
+    const std::string winnerIsWhite = "1-0", winnerIsBlack = "0-1";
+    switch (status) {
+    case 3:  // the side to move is mated
+    case 4:  // the side to move resigned
+        return sideToMove == 1 ? winnerIsBlack : winnerIsWhite;
+    case 2:
+    case 5: return "1/2-1/2";
+    default: return "*";
+    }
+}
+
+std::string ComputerName() { return "Tavlorex, уровень " + std::to_string(Deep_Look - 1); }
+
+}  // namespace
+
+PgnGame HistoryAsPgn(const GameHistory& history) {
+    PgnGame game;
+    if (!SamePlace(history.start, StandardStartPosition())) {
+        game.SetTag("SetUp", "1");
+        game.SetTag("FEN", WriteFen(history.start));
+    }
+    for (size_t i = 0; i < history.moves.size(); ++i)
+        game.moves.push_back(WriteSan(history.positions[i], history.moves[i],
+                                      PositionStatus(history.positions[i + 1])));
+    return game;
+}
+
+PgnGame CurrentGameAsPgn(const std::string& date) {
+    const GameHistory history = ReadGameHistory();
+    PgnGame pgn = HistoryAsPgn(history);
+    PgnGame game;
+    game.SetTag("Event", GameMode == 1 ? TournamentName : "Партия Tavlorex");
+    game.SetTag("Site", "?");
+    game.SetTag("Date", date.empty() ? "????.??.??" : date);
+    game.SetTag("Round", GameMode == 1 ? std::to_string(Tournament.GamesPlayed + 1) : "-");
+    std::string white = "?", black = "?";
+    if (GameMode == 1) {
+        white = CurrentWhiteName();
+        black = CurrentBlackName();
+    } else if (Computer != 0) {
+        (BW == 1 ? white : black) = ComputerName();
+    }
+    game.SetTag("White", white);
+    game.SetTag("Black", black);
+    game.result = ResultOf(Check, BlackOrWhite);
+    game.SetTag("Result", game.result);
+    for (const auto& [name, value] : pgn.tags) game.SetTag(name, value);
+    game.moves = std::move(pgn.moves);
+    return game;
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game on the board as a PGN game.
+#include <string>
+
+#include "exchange/GameHistory.h"
+#include "formats/PgnGame.h"
+
+// The moves of a history in SAN, with their check and mate marks, as a PGN game with the SetUp
+// and FEN tags when it does not start from the initial position; no other tags.
+PgnGame HistoryAsPgn(const GameHistory& history);
+
+// The game on the board: its history, and the tags from what the program knows: the
+// tournament's name, round and participants in a tournament game, "Tavlorex, уровень N" for
+// the computer's side, the date given ("YYYY.MM.DD", or "" for none), the result when the game
+// has ended.
+PgnGame CurrentGameAsPgn(const std::string& date);

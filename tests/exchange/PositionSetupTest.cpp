@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The position set-up dialog: placing pieces by clicks, what it offers, what it refuses, and the
+// game that starts from the position set up.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/kestrune.h"
+#include "exchange/ExchangeCommands.h"
+#include "exchange/GameHistory.h"
+#include "files/LoadGameFiles.h"
+#include "files/SaveGameFiles.h"
+#include "formats/Fen.h"
+#include "game/GameState.h"
+#include "game/TakeBackMove.h"
+#include "platform/Clipboard.h"
+#include "res/resource.h"
+#include "tests/game/GameFixture.h"
+
+namespace tavlorex::test {
+namespace {
+
+using ui::test::DialogDriver;
+
+// A click on a square of the dialog's board ("e4").
+void ClickSquare(DialogDriver& d, const char* name) {
+    const int col = name[0] - 'a', row = '8' - name[1];
+    ui::test::ClickAt(d.dialog(), 10 + 40 * col + 20, 10 + 40 * row + 20);
+}
+
+std::string CurrentFen() { return WriteFen(ReadGameHistory().positions.back()); }
+
+class PositionSetupTest : public GameFixture {};
+
+TEST_F(PositionSetupTest, ClicksPlacePiecesAndOkStartsTheGame) {
+    user.RunDialog(IDD_POSITION_SETUP, [](DialogDriver& d) {
+        d.Click(IDC_SETUP_CLEAR);
+        ClickSquare(d, "e1");  // the king is chosen at the start, in White
+        ClickSquare(d, "h1");
+        ClickSquare(d, "h1");  // the same piece again takes it off
+        d.Click(IDC_SETUP_ROOK);
+        ClickSquare(d, "h1");
+        d.Click(IDC_SETUP_BLACK);
+        d.Click(IDC_SETUP_KING);
+        ClickSquare(d, "e8");
+        d.Click(IDC_SETUP_PAWN);
+        ClickSquare(d, "d7");
+        ClickSquare(d, "d5");
+        d.Click(IDC_SETUP_ERASE);
+        ClickSquare(d, "d7");
+        // Castling is offered where king and rook stand at home; nothing for Black.
+        EXPECT_TRUE(d.dialog().GetButton(IDC_SETUP_WHITE_SHORT).IsEnabled());
+        EXPECT_FALSE(d.dialog().GetButton(IDC_SETUP_WHITE_LONG).IsEnabled());
+        EXPECT_FALSE(d.dialog().GetButton(IDC_SETUP_BLACK_SHORT).IsEnabled());
+        d.Click(IDC_SETUP_WHITE_SHORT);
+        d.Click(IDC_SETUP_BLACK_MOVES);
+        if (const char* dir = std::getenv("TAVLOREX_SCREENSHOTS"))
+            ui::test::GrabClient(d.dialog(), std::string(dir) + "/position-setup.png");
+        d.Click(IDOK);
+    });
+    SetUpPositionCommand();
+    EXPECT_EQ(CurrentFen(), "4k3/8/8/3p4/8/8/8/4K2R b K - 0 1");
+    EXPECT_EQ(How_Many_Steps, 0);
+    EXPECT_EQ(window->GetEdit(IDC_SIDE_TO_MOVE).Text(), "Ход черных");
+
+    // Played, saved, loaded and taken back to the set-up position like any game.
+    PlayHalfMove("e8", "d7");
+    PlayHalfMove("e1", "g1");
+    EXPECT_EQ(CurrentFen(), "8/3k4/8/3p4/8/8/8/5RK1 b - - 2 2");
+    ASSERT_TRUE(SaveGameFiles(InFolder("setup.chp")));
+    PlayHalfMove("d7", "e6");
+    ASSERT_TRUE(LoadGameFiles(InFolder("setup.chp")));
+    EXPECT_EQ(CurrentFen(), "8/3k4/8/3p4/8/8/8/5RK1 b - - 2 2");
+    ASSERT_TRUE(TakeBackHalfMove());
+    ASSERT_TRUE(TakeBackHalfMove());
+    EXPECT_EQ(CurrentFen(), "4k3/8/8/3p4/8/8/8/4K2R b K - 0 1");
+    EXPECT_TRUE(MoveListEntries().empty());
+}
+
+TEST_F(PositionSetupTest, AnEnPassantSquareIsOfferedOnlyWhereACaptureIsPossible) {
+    user.RunDialog(IDD_POSITION_SETUP, [](DialogDriver& d) {
+        d.Click(IDC_SETUP_CLEAR);
+        ClickSquare(d, "e1");
+        d.Click(IDC_SETUP_BLACK);
+        ClickSquare(d, "e8");
+        d.Click(IDC_SETUP_PAWN);
+        ClickSquare(d, "d5");
+        ui::ComboBox enPassant = d.dialog().GetComboBox(IDC_SETUP_EN_PASSANT);
+        EXPECT_EQ(enPassant.GetCount(), 1) << "no white pawn beside d5";
+        d.Click(IDC_SETUP_WHITE);
+        ClickSquare(d, "e5");
+        ASSERT_EQ(enPassant.GetCount(), 2);
+        EXPECT_EQ(enPassant.GetItemText(1), "d6");
+        d.Select(IDC_SETUP_EN_PASSANT, 1);
+        d.Click(IDOK);
+    });
+    SetUpPositionCommand();
+    EXPECT_EQ(CurrentFen(), "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
+    PlayHalfMove("e5", "d6");
+    EXPECT_EQ(CurrentFen(), "4k3/8/3P4/8/8/8/8/4K3 b - - 0 1");
+}
+
+// Each refusal says why and keeps the dialog open; Cancel then changes nothing.
+TEST_F(PositionSetupTest, ImpossiblePositionsAreRefusedWithTheReason) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> whiteKings, blackKings, whitePawns, whiteRooks;
+        bool blackToMove;
+        const char* message;
+    } cases[] = {
+        {"no black king",
+         {"e1"},
+         {},
+         {},
+         {},
+         false,
+         "У черных должен быть ровно один король, а на доске их 0."},
+        {"two white kings",
+         {"e1", "a1"},
+         {"e8"},
+         {},
+         {},
+         false,
+         "У белых должен быть ровно один король, а на доске их 2."},
+        {"a pawn on the last rank",
+         {"e1"},
+         {"e8"},
+         {"a8"},
+         {},
+         false,
+         "Пешка на a8: пешки не могут стоять на первой и последней горизонтали."},
+        {"the side not to move in check",
+         {"e1"},
+         {"e8"},
+         {},
+         {"e2"},
+         false,
+         "Король черных под шахом, а ход белых: такой позиции не бывает."},
+    };
+    const std::string before = CurrentFen();
+    for (const Case& c : cases) {
+        user.RunDialog(IDD_POSITION_SETUP, [&c](DialogDriver& d) {
+            d.Click(IDC_SETUP_CLEAR);
+            for (const char* square : c.whiteKings) ClickSquare(d, square);
+            d.Click(IDC_SETUP_ROOK);
+            for (const char* square : c.whiteRooks) ClickSquare(d, square);
+            d.Click(IDC_SETUP_PAWN);
+            for (const char* square : c.whitePawns) ClickSquare(d, square);
+            d.Click(IDC_SETUP_BLACK);
+            d.Click(IDC_SETUP_KING);
+            for (const char* square : c.blackKings) ClickSquare(d, square);
+            ui::test::ScriptedUser::Current()->AnswerMessage(ui::AnswerOk, c.message);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.dialog().IsOpen()) << c.what;
+            d.Click(IDCANCEL);
+        });
+        SetUpPositionCommand();
+        EXPECT_EQ(CurrentFen(), before) << c.what;
+    }
+}
+
+TEST_F(PositionSetupTest, MoreThanSixteenPiecesAreRefused) {
+    user.RunDialog(IDD_POSITION_SETUP, [](DialogDriver& d) {
+        d.Click(IDC_SETUP_START);
+        d.Click(IDC_SETUP_KNIGHT);
+        ClickSquare(d, "e4");
+        ui::test::ScriptedUser::Current()->AnswerMessage(
+            ui::AnswerOk, "У белых 17 фигур, больше 16 быть не может.");
+        d.Click(IDOK);
+        d.Click(IDCANCEL);
+    });
+    SetUpPositionCommand();
+    EXPECT_EQ(How_Many_Steps, 0);
+}
+
+TEST_F(PositionSetupTest, TheFenGoesToTheClipboardAndComesBack) {
+    PlayHalfMove("e2", "e4");
+    PlayHalfMove("c7", "c5");
+    CopyFenCommand();
+    EXPECT_EQ(ui::ClipboardText(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
+
+    ui::SetClipboardText("not a position");
+    user.AnswerMessage(ui::AnswerOk,
+                       "Неверная запись позиции (FEN): ожидаются расстановка, очередь хода, "
+                       "рокировки, взятие на проходе и два счетчика ходов.");
+    PasteFenCommand();
+    EXPECT_EQ(How_Many_Steps, 2);
+
+    ui::SetClipboardText("  8/8/8/4k3/8/8/4P3/4K3 w - - 3 40\n");
+    user.AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
+    PasteFenCommand();
+    EXPECT_EQ(How_Many_Steps, 0);
+    EXPECT_EQ(CurrentFen(), "8/8/8/4k3/8/8/4P3/4K3 w - - 3 40");
+    PlayHalfMove("e1", "d1");
+    EXPECT_EQ(CurrentFen(), "8/8/8/4k3/8/8/4P3/3K4 b - - 4 40");
+}
+
+}  // namespace
+}  // namespace tavlorex::test
