@@ -273,6 +273,13 @@ void ListBox::SetItemHeight(int pixels) {
 
 // ---- ComboBox -------------------------------------------------------------------------------
 
+void ComboBox::ResetContent() {
+    if (auto* c = As<QComboBox>(core_)) {
+        FromCode guard(core_);
+        c->clear();
+    }
+}
+
 int ComboBox::AddString(const std::string& utf8) {
     auto* c = As<QComboBox>(core_);
     if (!c) return -1;

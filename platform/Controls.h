@@ -89,6 +89,7 @@ class ComboBox : public Control {
 public:
     using Control::Control;
     int AddString(const std::string& utf8);
+    void ResetContent();
     int GetCount() const;
     std::string GetItemText(int index) const;
     void SetItemData(int index, std::intptr_t data);
