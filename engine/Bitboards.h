@@ -43,9 +43,36 @@ struct AttackTables {
 
 extern const AttackTables attackTables;
 
+// Reach of a sliding piece by lookup: the occupied squares that can block it (`mask`, its rays
+// without their last square) times `magic`, shifted, index a table of every reach from that
+// square. The multipliers are found when the tables are first used.
+struct SliderTable {
+    Bits mask, magic;
+    const Bits* reach;
+    int shift;
+
+    Bits lookup(Bits occupied) const { return reach[((occupied & mask) * magic) >> shift]; }
+};
+
+struct SliderTables {
+    SliderTable bishop[64], rook[64];
+
+    SliderTables();
+};
+
+// Built on first use, in any thread.
+inline const SliderTables& sliderTables() {
+    static const SliderTables tables;
+    return tables;
+}
+
 // Squares a bishop / rook on `square` reaches with the board occupied as `occupied`: each ray up
 // to and including its first occupied square.
-Bits bishopAttacks(int square, Bits occupied);
-Bits rookAttacks(int square, Bits occupied);
+inline Bits bishopAttacks(int square, Bits occupied) {
+    return sliderTables().bishop[square].lookup(occupied);
+}
+inline Bits rookAttacks(int square, Bits occupied) {
+    return sliderTables().rook[square].lookup(occupied);
+}
 
 }  // namespace kestrune

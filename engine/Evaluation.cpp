@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Static evaluation: a value per piece (material and placement) plus its legal mobility, 5 per
 // empty target and 1 per occupied one.
+#include "engine/OrdinaryEvaluation.h"
 #include "engine/Searcher.h"
 #include "engine/kestrune.h"
 
@@ -75,6 +76,8 @@ __attribute__((always_inline)) inline int SideMoves::countMobility(SearchTrace& 
 
 int Searcher::evaluate(int side) {
     ++evaluations_;
+    if (OrdinaryEvaluation::applies(board_, rules_))
+        return OrdinaryEvaluation(board_, rules_).score(side, trace_);
     // Every pawn's generator runs here, so one standing where the en-passant target is offered
     // to it offers it.
     if ((board_.pieces(0, Pawn) & rules_.passOffer[0]) |

@@ -2,6 +2,9 @@
 // The search for the computer's move: negamax over all legal moves in scan order (from-square,
 // then to-square) with one cut-off bound, the bound of each level being minus the best score of
 // the level above.
+#include <optional>
+
+#include "engine/OrdinaryEvaluation.h"
 #include "engine/Searcher.h"
 #include "engine/kestrune.h"
 
@@ -17,15 +20,25 @@ int Searcher::search(int depth, int bound, int side, int& choice) {
     SideMoves moves(board_, rules_, side);
     int best = NoScore, chosen = 0;
     bool improved = false;
+    // One half-move before the evaluations, those of the positions after each move are made
+    // from what this position's evaluation finds.
+    std::optional<OrdinaryEvaluation> here;
+    if (depth == 1 && OrdinaryEvaluation::applies(board_, rules_)) here.emplace(board_, rules_);
 
     // Tries one legal move; true when it reaches the bound.
     const auto tryMove = [&](int from, int to) {
         boundWritten_ = true;
         lastBound_ = -best;
-        const Trial trial = board_.play(from, to);
-        int unused = 0;
-        const int score = -search(depth - 1, -best, enemy, unused);
-        board_.undo(trial);
+        int score;
+        if (here && OrdinaryEvaluation::appliesAfter(board_, rules_, from, to)) {
+            ++evaluations_;
+            score = -here->scoreAfter(from, to, trace_);
+        } else {
+            const Trial trial = board_.play(from, to);
+            int unused = 0;
+            score = -search(depth - 1, -best, enemy, unused);
+            board_.undo(trial);
+        }
         if (score <= best) return false;
         improved = true;
         chosen = from * 64 + to;

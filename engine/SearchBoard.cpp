@@ -52,8 +52,7 @@ SearchBoard::SearchBoard(const SearchRules& rules) : rules_(rules), codes_{} {
 
 void SearchBoard::put(int square, int code) {
     codes_[square] = static_cast<std::int8_t>(code);
-    colour_[colourOf(code)] |= bit(square);
-    kind_[kindOf(code)] |= bit(square);
+    sets_.add(square, code);
     placement_[colourOf(code)] += rules_.placement[code][square];
 }
 
@@ -61,8 +60,7 @@ void SearchBoard::lift(int square) {
     const int code = codes_[square];
     if (code == 0) return;
     codes_[square] = 0;
-    colour_[colourOf(code)] &= ~bit(square);
-    kind_[kindOf(code)] &= ~bit(square);
+    sets_.remove(square, code);
     placement_[colourOf(code)] -= rules_.placement[code][square];
 }
 
@@ -123,11 +121,11 @@ bool SearchBoard::consistent() const {
         kinds[kindOf(code)] |= bit(square);
         sums[colourOf(code)] += rules_.placement[code][square];
     }
-    if ((colour_[0] & colour_[1]) != 0 || kinds[0] != 0) return false;
+    if ((sets_.colour[0] & sets_.colour[1]) != 0 || kinds[0] != 0) return false;
     for (int c = 0; c < 2; ++c)
-        if (colours[c] != colour_[c] || sums[c] != placement_[c]) return false;
+        if (colours[c] != sets_.colour[c] || sums[c] != placement_[c]) return false;
     for (int k = 1; k < 7; ++k)
-        if (kinds[k] != kind_[k]) return false;
+        if (kinds[k] != sets_.kind[k]) return false;
     return true;
 }
 

@@ -26,6 +26,23 @@ struct SearchRules {
     static SearchRules fromEngineState();
 };
 
+// The squares of each colour and of each kind.
+struct PieceSets {
+    Bits colour[2] = {0, 0};
+    Bits kind[7] = {};
+
+    Bits occupied() const { return colour[0] | colour[1]; }
+    Bits pieces(int side, int k) const { return colour[side] & kind[k]; }
+    void add(int square, int code) {
+        colour[code % 2] |= bit(square);
+        kind[kindOf(code)] |= bit(square);
+    }
+    void remove(int square, int code) {
+        colour[code % 2] &= ~bit(square);
+        kind[kindOf(code)] &= ~bit(square);
+    }
+};
+
 // A trial move, enough to take it back.
 struct Trial {
     int from, to;
@@ -40,9 +57,10 @@ public:
     explicit SearchBoard(const SearchRules& rules);
 
     int code(int square) const { return codes_[square]; }
-    Bits occupied() const { return colour_[0] | colour_[1]; }
-    Bits side(int colour) const { return colour_[colour]; }
-    Bits pieces(int colour, int kind) const { return colour_[colour] & kind_[kind]; }
+    const PieceSets& sets() const { return sets_; }
+    Bits occupied() const { return sets_.occupied(); }
+    Bits side(int colour) const { return sets_.colour[colour]; }
+    Bits pieces(int colour, int kind) const { return sets_.pieces(colour, kind); }
     Bits kings(int colour) const { return pieces(colour, King); }
     // Sum of the placement values of that colour's pieces.
     int placement(int colour) const { return placement_[colour]; }
@@ -68,8 +86,7 @@ private:
 
     const SearchRules& rules_;
     std::int8_t codes_[64];
-    Bits colour_[2] = {0, 0};
-    Bits kind_[7] = {};
+    PieceSets sets_;
     int placement_[2] = {0, 0};
 };
 

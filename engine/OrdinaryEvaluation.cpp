@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/OrdinaryEvaluation.h"
+
+#include "engine/Squares.h"
+
+// The helpers are inlined into the two compilations of each caller (see score).
+#define KESTRUNE_INLINE __attribute__((always_inline)) inline
+
+namespace kestrune {
+namespace {
+
+// 5 per empty target, 1 per occupied one.
+KESTRUNE_INLINE int weigh(Bits targets, Bits empty) {
+    return 4 * count(targets & empty) + count(targets);
+}
+
+// Every square a knight, bishop, rook or queen on `square` reaches, whatever stands there.
+KESTRUNE_INLINE Bits reachOf(int kind, int square, Bits occupied) {
+    switch (kind) {
+    case Knight: return attackTables.knight[square];
+    case Bishop: return bishopAttacks(square, occupied);
+    case Rook: return rookAttacks(square, occupied);
+    default: return bishopAttacks(square, occupied) | rookAttacks(square, occupied);
+    }
+}
+
+// The knights, bishops, rooks and queens of either colour that reach `square`.
+KESTRUNE_INLINE Bits reachersOf(const PieceSets& sets, int square) {
+    const Bits occupied = sets.occupied();
+    return (attackTables.knight[square] & sets.kind[Knight]) |
+           (rookAttacks(square, occupied) & (sets.kind[Rook] | sets.kind[Queen])) |
+           (bishopAttacks(square, occupied) & (sets.kind[Bishop] | sets.kind[Queen]));
+}
+
+KESTRUNE_INLINE KingThreats threatsTo(const PieceSets& sets, int colour, int king) {
+    KingThreats threats;
+    const int enemy = other(colour);
+    const Bits occupied = sets.occupied();
+    const Bits kingBit = bit(king);
+    const Bits straight = sets.pieces(enemy, Rook) | sets.pieces(enemy, Queen);
+    const Bits diagonal = sets.pieces(enemy, Bishop) | sets.pieces(enemy, Queen);
+    const Bits checkers = (attackTables.pawn[colour][king] & sets.pieces(enemy, Pawn)) |
+                          (attackTables.knight[king] & sets.pieces(enemy, Knight)) |
+                          (rookAttacks(king, occupied) & straight) |
+                          (bishopAttacks(king, occupied) & diagonal);
+    if (checkers) {
+        threats.checkMask =
+            moreThanOne(checkers) ? 0 : checkers | attackTables.between[king][lowest(checkers)];
+        for (Bits s = checkers & diagonal; s; s &= s - 1)
+            threats.behindKing |= bishopAttacks(lowest(s), occupied ^ kingBit);
+        for (Bits s = checkers & straight; s; s &= s - 1)
+            threats.behindKing |= rookAttacks(lowest(s), occupied ^ kingBit);
+    }
+    Bits snipers =
+        (attackTables.lines[king] & straight) | (attackTables.diagonals[king] & diagonal);
+    for (; snipers; snipers &= snipers - 1) {
+        const int sniper = lowest(snipers);
+        const Bits inside = attackTables.between[king][sniper] & occupied;
+        if (inside == 0 || moreThanOne(inside) || (inside & sets.colour[colour]) == 0) continue;
+        threats.pinned |= inside;
+        threats.pinSquare[threats.pins] = lowest(inside);
+        threats.pinLine[threats.pins++] = attackTables.between[king][sniper] | bit(sniper);
+    }
+    return threats;
+}
+
+// Where the piece on `square` may go as far as its king's threats allow.
+KESTRUNE_INLINE Bits allowedFor(const KingThreats& threats, int square) {
+    if ((threats.pinned & bit(square)) == 0) return threats.checkMask;
+    for (int i = 0; i < threats.pins; ++i)
+        if (threats.pinSquare[i] == square) return threats.checkMask & threats.pinLine[i];
+    return threats.checkMask;
+}
+
+// The legal mobility of a knight, bishop, rook or queen of the side owning `own`.
+KESTRUNE_INLINE int pieceMobility(Bits reach, int square, Bits own, Bits empty,
+                                  const KingThreats& threats) {
+    return weigh(reach & ~own & allowedFor(threats, square), empty);
+}
+
+// The pawn targets of `pawns` of `colour` that stay inside `allowed`, weighed; counting the
+// targets of each kind of step at once counts them per pawn, since each pawn has at most one.
+KESTRUNE_INLINE int pawnMobility(const PieceSets& sets, int colour, Bits pawns, Bits allowed) {
+    const Bits empty = ~sets.occupied();
+    const Bits enemies = sets.colour[other(colour)];
+    const int ahead = colour == 1 ? -8 : 8;
+    const Bits fromStart = colour == 1 ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
+    const Bits single = shifted(pawns, ahead) & empty;
+    const Bits twice = shifted(shifted(pawns & fromStart, ahead) & empty, ahead) & empty;
+    const Bits towardA = shifted(pawns, ahead - 1) & notFileH & enemies;
+    const Bits towardH = shifted(pawns, ahead + 1) & notFileA & enemies;
+    return 5 * (count(single & allowed) + count(twice & allowed)) + count(towardA & allowed) +
+           count(towardH & allowed);
+}
+
+// The castling targets the king's generator offers `colour`, recorded in `trace`; `attacked` as
+// the generator's attacked-square list has it.
+KESTRUNE_INLINE Bits castlingTargets(const PieceSets& sets, const SearchRules& rules, int colour,
+                                     Bits attacked, Bits nearEnemyKing, SearchTrace& trace) {
+    const int base = colour == 1 ? 56 : 0;
+    const Bits occupied = sets.occupied();
+    const Bits home = bit(base + 4);
+    Bits targets = 0;
+    if (rules.mayCastle[colour][0] && !(occupied & (bit(base + 5) | bit(base + 6))) &&
+        !(nearEnemyKing & bit(base + 6)) && !(attacked & (home | bit(base + 5) | bit(base + 6)))) {
+        targets |= bit(base + 6);
+        trace.castleOffered[colour == 1 ? 0 : 2] = true;
+    }
+    if (rules.mayCastle[colour][1] &&
+        !(occupied & (bit(base + 1) | bit(base + 2) | bit(base + 3))) &&
+        !(nearEnemyKing & bit(base + 2)) && !(attacked & (home | bit(base + 2) | bit(base + 3)))) {
+        targets |= bit(base + 2);
+        trace.castleOffered[colour == 1 ? 1 : 3] = true;
+    }
+    return targets;
+}
+
+// Threats that leave every piece but the king the same moves.
+KESTRUNE_INLINE bool sameForPieces(const KingThreats& a, const KingThreats& b) {
+    if (a.checkMask != b.checkMask || a.pinned != b.pinned || a.pins != b.pins) return false;
+    for (int i = 0; i < a.pins; ++i)
+        if (a.pinSquare[i] != b.pinSquare[i] || a.pinLine[i] != b.pinLine[i]) return false;
+    return true;
+}
+
+// The pieces whose mobility is counted one by one: all but pawns and kings.
+KESTRUNE_INLINE Bits countedOneByOne(const PieceSets& sets, int colour) {
+    return sets.colour[colour] & ~sets.kind[Pawn] & ~sets.kind[King];
+}
+
+// Legal mobility of the pawns and the king of `colour`; `reached` are the squares the other
+// side's knights, bishops, rooks and queens reach.
+KESTRUNE_INLINE int pawnAndKingMobility(const PieceSets& sets, const SearchRules& rules, int colour,
+                                        const int (&kings)[2], const KingThreats (&threats)[2],
+                                        Bits reached, SearchTrace& trace) {
+    const KingThreats& own = threats[colour];
+    const int enemy = other(colour);
+    const Bits empty = ~sets.occupied();
+    const Bits pawns = sets.pieces(colour, Pawn);
+    int total = pawnMobility(sets, colour, pawns & ~own.pinned, own.checkMask);
+    for (Bits p = pawns & own.pinned; p; p &= p - 1)
+        total += pawnMobility(sets, colour, bit(lowest(p)), allowedFor(own, lowest(p)));
+
+    const Bits nearEnemyKing = attackTables.king[kings[enemy]] | bit(kings[enemy]);
+    const Bits byPawns = pawnReach(sets.pieces(enemy, Pawn), enemy);
+    const Bits attacked = byPawns | (reached & ~sets.colour[enemy]);
+    const Bits danger = byPawns | reached | own.behindKing;
+    const Bits steps = (attackTables.king[kings[colour]] & ~sets.colour[colour] & ~nearEnemyKing) |
+                       castlingTargets(sets, rules, colour, attacked, nearEnemyKing, trace);
+    return total + weigh(steps & ~danger, empty);
+}
+
+// The three routines below are compiled twice each, picked by the processor: where it has a
+// population count instruction, the many counts become single instructions.
+#define KESTRUNE_COUNTING __attribute__((target_clones("popcnt", "default")))
+
+KESTRUNE_COUNTING void analyse(const SearchBoard& board, OrdinaryEvaluation::Analysis& a) {
+    const PieceSets& sets = board.sets();
+    const Bits occupied = sets.occupied();
+    for (int colour = 0; colour < 2; ++colour) {
+        a.king[colour] = lowest(sets.pieces(colour, King));
+        a.threats[colour] = threatsTo(sets, colour, a.king[colour]);
+    }
+    for (int colour = 0; colour < 2; ++colour) {
+        a.counted[colour] = 0;
+        a.reached[colour] = 0;
+        for (Bits p = countedOneByOne(sets, colour); p; p &= p - 1) {
+            const int square = lowest(p);
+            a.reach[square] = reachOf(kindOf(board.code(square)), square, occupied);
+            a.reached[colour] |= a.reach[square];
+            a.mobility[square] = pieceMobility(a.reach[square], square, sets.colour[colour],
+                                               ~occupied, a.threats[colour]);
+            a.counted[colour] += a.mobility[square];
+        }
+    }
+}
+
+KESTRUNE_COUNTING int scoreOf(const SearchBoard& board, const SearchRules& rules,
+                              const OrdinaryEvaluation::Analysis& a, int side, SearchTrace& trace) {
+    int mobility[2];
+    for (int colour = 0; colour < 2; ++colour)
+        mobility[colour] =
+            a.counted[colour] + pawnAndKingMobility(board.sets(), rules, colour, a.king, a.threats,
+                                                    a.reached[other(colour)], trace);
+    const int enemy = other(side);
+    return board.placement(side) - board.placement(enemy) + mobility[side] - mobility[enemy];
+}
+
+KESTRUNE_COUNTING int scoreAfterMove(const SearchBoard& board, const SearchRules& rules,
+                                     const OrdinaryEvaluation::Analysis& a, int from, int to,
+                                     SearchTrace& trace) {
+    const int mover = board.code(from), captured = board.code(to);
+    const int side = colourOf(mover), enemy = other(side);
+    const PieceSets& before = board.sets();
+    PieceSets sets = before;
+    if (captured != 0) sets.remove(to, captured);
+    sets.remove(from, mover);
+    sets.add(to, mover);
+    const Bits empty = ~sets.occupied();
+    int kings[2] = {a.king[0], a.king[1]};
+    if (kindOf(mover) == King) kings[side] = to;
+    const KingThreats threats[2] = {threatsTo(sets, 0, kings[0]), threatsTo(sets, 1, kings[1])};
+
+    // A piece that reached neither square of the move keeps its reach and its targets; it keeps
+    // its mobility too where its king's threats stay the same.
+    const Bits moved = bit(from) | bit(to);
+    const Bits touched = reachersOf(before, from) | reachersOf(before, to) | moved;
+    int mobility[2];
+    Bits reached[2];
+    for (int colour = 0; colour < 2; ++colour) {
+        const Bits counted = countedOneByOne(before, colour);
+        const Bits kept =
+            sameForPieces(threats[colour], a.threats[colour]) ? counted & ~touched : 0;
+        int total = a.counted[colour];
+        for (Bits p = counted & ~kept; p; p &= p - 1) total -= a.mobility[lowest(p)];
+        Bits reach = 0;
+        for (Bits p = kept; p; p &= p - 1) reach |= a.reach[lowest(p)];
+        for (Bits p = countedOneByOne(sets, colour) & ~kept; p; p &= p - 1) {
+            const int square = lowest(p);
+            const int code = square == to ? mover : board.code(square);
+            const Bits r = reachOf(kindOf(code), square, ~empty);
+            reach |= r;
+            total += pieceMobility(r, square, sets.colour[colour], empty, threats[colour]);
+        }
+        mobility[colour] = total;
+        reached[colour] = reach;
+    }
+    for (int colour = 0; colour < 2; ++colour)
+        mobility[colour] +=
+            pawnAndKingMobility(sets, rules, colour, kings, threats, reached[other(colour)], trace);
+    // The mover's placement value moves with it, the captured piece's goes.
+    int placement[2] = {board.placement(0), board.placement(1)};
+    placement[side] += rules.placement[mover][to] - rules.placement[mover][from];
+    placement[enemy] -= rules.placement[captured][to];
+    return placement[enemy] - placement[side] + mobility[enemy] - mobility[side];
+}
+
+}  // namespace
+
+bool OrdinaryEvaluation::applies(const SearchBoard& board, const SearchRules& rules) {
+    for (int colour = 0; colour < 2; ++colour) {
+        const Bits kings = board.kings(colour);
+        if (kings == 0 || moreThanOne(kings)) return false;
+        if (board.pieces(colour, Pawn) & rules.passOffer[colour]) return false;
+    }
+    return true;
+}
+
+bool OrdinaryEvaluation::appliesAfter(const SearchBoard& board, const SearchRules& rules, int from,
+                                      int to) {
+    const int mover = board.code(from);
+    if (kindOf(board.code(to)) == King) return false;
+    return !(kindOf(mover) == Pawn && (rules.passOffer[colourOf(mover)] & bit(to)));
+}
+
+OrdinaryEvaluation::OrdinaryEvaluation(const SearchBoard& board, const SearchRules& rules)
+    : board_(board), rules_(rules) {
+    analyse(board, analysis_);
+}
+
+int OrdinaryEvaluation::score(int side, SearchTrace& trace) const {
+    return scoreOf(board_, rules_, analysis_, side, trace);
+}
+
+int OrdinaryEvaluation::scoreAfter(int from, int to, SearchTrace& trace) const {
+    return scoreAfterMove(board_, rules_, analysis_, from, to, trace);
+}
+
+}  // namespace kestrune
