@@ -14,25 +14,29 @@ KESTRUNE_INLINE int weigh(Bits targets, Bits empty) {
     return 4 * count(targets & empty) + count(targets);
 }
 
-// Every square a knight, bishop, rook or queen on `square` reaches, whatever stands there.
-KESTRUNE_INLINE Bits reachOf(int kind, int square, Bits occupied) {
-    switch (kind) {
-    case Knight: return attackTables.knight[square];
-    case Bishop: return bishopAttacks(square, occupied);
-    case Rook: return rookAttacks(square, occupied);
-    default: return bishopAttacks(square, occupied) | rookAttacks(square, occupied);
+// What the pieces reach, by the slider tables looked up once per evaluation.
+struct Reaches {
+    const SliderTables& sliders = sliderTables();
+
+    KESTRUNE_INLINE Bits diagonal(int square, Bits occupied) const {
+        return sliders.bishop[square].lookup(occupied);
     }
-}
+    KESTRUNE_INLINE Bits straight(int square, Bits occupied) const {
+        return sliders.rook[square].lookup(occupied);
+    }
+    // Every square a knight, bishop, rook or queen on `square` reaches, whatever stands there.
+    KESTRUNE_INLINE Bits of(int kind, int square, Bits occupied) const {
+        switch (kind) {
+        case Knight: return attackTables.knight[square];
+        case Bishop: return diagonal(square, occupied);
+        case Rook: return straight(square, occupied);
+        default: return diagonal(square, occupied) | straight(square, occupied);
+        }
+    }
+};
 
-// The knights, bishops, rooks and queens of either colour that reach `square`.
-KESTRUNE_INLINE Bits reachersOf(const PieceSets& sets, int square) {
-    const Bits occupied = sets.occupied();
-    return (attackTables.knight[square] & sets.kind[Knight]) |
-           (rookAttacks(square, occupied) & (sets.kind[Rook] | sets.kind[Queen])) |
-           (bishopAttacks(square, occupied) & (sets.kind[Bishop] | sets.kind[Queen]));
-}
-
-KESTRUNE_INLINE KingThreats threatsTo(const PieceSets& sets, int colour, int king) {
+KESTRUNE_INLINE KingThreats threatsTo(const Reaches& reaches, const PieceSets& sets, int colour,
+                                      int king) {
     KingThreats threats;
     const int enemy = other(colour);
     const Bits occupied = sets.occupied();
@@ -41,15 +45,15 @@ KESTRUNE_INLINE KingThreats threatsTo(const PieceSets& sets, int colour, int kin
     const Bits diagonal = sets.pieces(enemy, Bishop) | sets.pieces(enemy, Queen);
     const Bits checkers = (attackTables.pawn[colour][king] & sets.pieces(enemy, Pawn)) |
                           (attackTables.knight[king] & sets.pieces(enemy, Knight)) |
-                          (rookAttacks(king, occupied) & straight) |
-                          (bishopAttacks(king, occupied) & diagonal);
+                          (reaches.straight(king, occupied) & straight) |
+                          (reaches.diagonal(king, occupied) & diagonal);
     if (checkers) {
         threats.checkMask =
             moreThanOne(checkers) ? 0 : checkers | attackTables.between[king][lowest(checkers)];
         for (Bits s = checkers & diagonal; s; s &= s - 1)
-            threats.behindKing |= bishopAttacks(lowest(s), occupied ^ kingBit);
+            threats.behindKing |= reaches.diagonal(lowest(s), occupied ^ kingBit);
         for (Bits s = checkers & straight; s; s &= s - 1)
-            threats.behindKing |= rookAttacks(lowest(s), occupied ^ kingBit);
+            threats.behindKing |= reaches.straight(lowest(s), occupied ^ kingBit);
     }
     Bits snipers =
         (attackTables.lines[king] & straight) | (attackTables.diagonals[king] & diagonal);
@@ -128,12 +132,11 @@ KESTRUNE_INLINE Bits countedOneByOne(const PieceSets& sets, int colour) {
     return sets.colour[colour] & ~sets.kind[Pawn] & ~sets.kind[King];
 }
 
-// Legal mobility of the pawns and the king of `colour`; `reached` are the squares the other
-// side's knights, bishops, rooks and queens reach.
+// Legal mobility of the pawns and the king of `colour`, whose king faces `own`; `reached` are
+// the squares the other side's knights, bishops, rooks and queens reach.
 KESTRUNE_INLINE int pawnAndKingMobility(const PieceSets& sets, const SearchRules& rules, int colour,
-                                        const int (&kings)[2], const KingThreats (&threats)[2],
-                                        Bits reached, SearchTrace& trace) {
-    const KingThreats& own = threats[colour];
+                                        const int (&kings)[2], const KingThreats& own, Bits reached,
+                                        SearchTrace& trace) {
     const int enemy = other(colour);
     const Bits empty = ~sets.occupied();
     const Bits pawns = sets.pieces(colour, Pawn);
@@ -155,21 +158,25 @@ KESTRUNE_INLINE int pawnAndKingMobility(const PieceSets& sets, const SearchRules
 #define KESTRUNE_COUNTING __attribute__((target_clones("popcnt", "default")))
 
 KESTRUNE_COUNTING void analyse(const SearchBoard& board, OrdinaryEvaluation::Analysis& a) {
+    const Reaches reaches;
     const PieceSets& sets = board.sets();
     const Bits occupied = sets.occupied();
     for (int colour = 0; colour < 2; ++colour) {
         a.king[colour] = lowest(sets.pieces(colour, King));
-        a.threats[colour] = threatsTo(sets, colour, a.king[colour]);
+        a.threats[colour] = threatsTo(reaches, sets, colour, a.king[colour]);
     }
+    for (Bits& reachers : a.reachers) reachers = 0;
     for (int colour = 0; colour < 2; ++colour) {
         a.counted[colour] = 0;
         a.reached[colour] = 0;
         for (Bits p = countedOneByOne(sets, colour); p; p &= p - 1) {
             const int square = lowest(p);
-            a.reach[square] = reachOf(kindOf(board.code(square)), square, occupied);
-            a.reached[colour] |= a.reach[square];
-            a.mobility[square] = pieceMobility(a.reach[square], square, sets.colour[colour],
-                                               ~occupied, a.threats[colour]);
+            const Bits reach = reaches.of(kindOf(board.code(square)), square, occupied);
+            a.reach[square] = reach;
+            a.reached[colour] |= reach;
+            for (Bits r = reach; r; r &= r - 1) a.reachers[lowest(r)] |= bit(square);
+            a.mobility[square] =
+                pieceMobility(reach, square, sets.colour[colour], ~occupied, a.threats[colour]);
             a.counted[colour] += a.mobility[square];
         }
     }
@@ -179,9 +186,9 @@ KESTRUNE_COUNTING int scoreOf(const SearchBoard& board, const SearchRules& rules
                               const OrdinaryEvaluation::Analysis& a, int side, SearchTrace& trace) {
     int mobility[2];
     for (int colour = 0; colour < 2; ++colour)
-        mobility[colour] =
-            a.counted[colour] + pawnAndKingMobility(board.sets(), rules, colour, a.king, a.threats,
-                                                    a.reached[other(colour)], trace);
+        mobility[colour] = a.counted[colour] + pawnAndKingMobility(board.sets(), rules, colour,
+                                                                   a.king, a.threats[colour],
+                                                                   a.reached[other(colour)], trace);
     const int enemy = other(side);
     return board.placement(side) - board.placement(enemy) + mobility[side] - mobility[enemy];
 }
@@ -191,26 +198,45 @@ KESTRUNE_COUNTING int scoreAfterMove(const SearchBoard& board, const SearchRules
                                      SearchTrace& trace) {
     const int mover = board.code(from), captured = board.code(to);
     const int side = colourOf(mover), enemy = other(side);
-    const PieceSets& before = board.sets();
-    PieceSets sets = before;
+    const PieceSets& parent = board.sets();
+    PieceSets sets = parent;
     if (captured != 0) sets.remove(to, captured);
     sets.remove(from, mover);
     sets.add(to, mover);
     const Bits empty = ~sets.occupied();
     int kings[2] = {a.king[0], a.king[1]};
     if (kindOf(mover) == King) kings[side] = to;
-    const KingThreats threats[2] = {threatsTo(sets, 0, kings[0]), threatsTo(sets, 1, kings[1])};
+    const Bits moved = bit(from) | bit(to);
+    const Reaches reaches;
+    // A king's threats change only where the move touches its lines or a knight's step from it,
+    // or the king itself moves; one in check has them looked at anew.
+    KingThreats fresh[2];
+    const KingThreats* threats[2];
+    bool same[2];
+    for (int colour = 0; colour < 2; ++colour) {
+        const int king = kings[colour];
+        const KingThreats& before = a.threats[colour];
+        same[colour] =
+            king == a.king[colour] && before.checkMask == ~Bits{0} &&
+            ((attackTables.lines[king] | attackTables.diagonals[king] | attackTables.knight[king]) &
+             moved) == 0;
+        if (same[colour]) {
+            threats[colour] = &before;
+            continue;
+        }
+        fresh[colour] = threatsTo(reaches, sets, colour, king);
+        threats[colour] = &fresh[colour];
+        same[colour] = sameForPieces(fresh[colour], before);
+    }
 
     // A piece that reached neither square of the move keeps its reach and its targets; it keeps
     // its mobility too where its king's threats stay the same.
-    const Bits moved = bit(from) | bit(to);
-    const Bits touched = reachersOf(before, from) | reachersOf(before, to) | moved;
+    const Bits touched = a.reachers[from] | a.reachers[to] | moved;
     int mobility[2];
     Bits reached[2];
     for (int colour = 0; colour < 2; ++colour) {
-        const Bits counted = countedOneByOne(before, colour);
-        const Bits kept =
-            sameForPieces(threats[colour], a.threats[colour]) ? counted & ~touched : 0;
+        const Bits counted = countedOneByOne(parent, colour);
+        const Bits kept = same[colour] ? counted & ~touched : 0;
         int total = a.counted[colour];
         for (Bits p = counted & ~kept; p; p &= p - 1) total -= a.mobility[lowest(p)];
         Bits reach = 0;
@@ -218,16 +244,16 @@ KESTRUNE_COUNTING int scoreAfterMove(const SearchBoard& board, const SearchRules
         for (Bits p = countedOneByOne(sets, colour) & ~kept; p; p &= p - 1) {
             const int square = lowest(p);
             const int code = square == to ? mover : board.code(square);
-            const Bits r = reachOf(kindOf(code), square, ~empty);
+            const Bits r = reaches.of(kindOf(code), square, ~empty);
             reach |= r;
-            total += pieceMobility(r, square, sets.colour[colour], empty, threats[colour]);
+            total += pieceMobility(r, square, sets.colour[colour], empty, *threats[colour]);
         }
         mobility[colour] = total;
         reached[colour] = reach;
     }
     for (int colour = 0; colour < 2; ++colour)
-        mobility[colour] +=
-            pawnAndKingMobility(sets, rules, colour, kings, threats, reached[other(colour)], trace);
+        mobility[colour] += pawnAndKingMobility(sets, rules, colour, kings, *threats[colour],
+                                                reached[other(colour)], trace);
     // The mover's placement value moves with it, the captured piece's goes.
     int placement[2] = {board.placement(0), board.placement(1)};
     placement[side] += rules.placement[mover][to] - rules.placement[mover][from];

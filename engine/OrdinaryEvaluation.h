@@ -41,10 +41,11 @@ public:
     struct Analysis {
         int king[2];
         KingThreats threats[2];
-        Bits reach[64];    // per knight, bishop, rook and queen: every square it reaches
-        int mobility[64];  // and its legal mobility
-        int counted[2];    // the sum of those per colour
-        Bits reached[2];   // the union of those reaches per colour
+        Bits reach[64];     // per knight, bishop, rook and queen: every square it reaches
+        int mobility[64];   // and its legal mobility
+        int counted[2];     // the sum of those per colour
+        Bits reached[2];    // the union of those reaches per colour
+        Bits reachers[64];  // per square: the pieces whose reach holds it
     };
 
 private:

@@ -4,6 +4,7 @@
 // the level above.
 #include <optional>
 
+#include "engine/ChildScoreCache.h"
 #include "engine/OrdinaryEvaluation.h"
 #include "engine/Searcher.h"
 #include "engine/kestrune.h"
@@ -14,23 +15,67 @@ constexpr int NoScore = -9999;
 constexpr int Mated = -9998;
 }  // namespace
 
+bool Searcher::replay(const ChildScores& scores, int bound, int& result) {
+    int best = NoScore, boundBefore = 0, tried = 0;
+    bool cut = false;
+    while (tried < scores.stored && !cut) {
+        boundBefore = -best;
+        const int score = scores.score[tried++];
+        if (score <= best) continue;
+        best = score;
+        cut = score >= bound;
+    }
+    // Without a cut-off only all the moves decide, and only by a score found.
+    if ((!cut && !scores.complete) || best == NoScore) return false;
+    boundWritten_ = true;
+    lastBound_ = boundBefore;
+    evaluations_ += tried;
+    trace_.addPacked(cut ? scores.trace[tried - 1] : scores.endTrace);
+    result = best;
+    return true;
+}
+
 int Searcher::search(int depth, int bound, int side, int& choice) {
     if (depth <= 0) return evaluate(side);
+    // One half-move before the evaluations, those of the positions after each move are made
+    // from what this position's evaluation finds, or replayed from an earlier visit.
+    std::optional<OrdinaryEvaluation> here;
+    ChildScores* scores = nullptr;
+    if (depth == 1 && OrdinaryEvaluation::applies(board_, rules_)) {
+        if (cache_) {
+            bool found = false;
+            scores = &cache_->entryFor(board_, side, found);
+            int result = 0;
+            if (found && replay(*scores, bound, result)) return result;
+        }
+        here.emplace(board_, rules_);
+    }
+    // With an entry the trace starts empty here, so that the entry keeps this position's part.
+    const SearchTrace outer = trace_;
+    if (scores) trace_ = SearchTrace{};
+    const int result = searchMoves(depth, bound, side, choice, here ? &*here : nullptr, scores);
+    if (scores) trace_.addPacked(outer.packed());
+    return result;
+}
+
+int Searcher::searchMoves(int depth, int bound, int side, int& choice,
+                          const OrdinaryEvaluation* here, ChildScores* scores) {
     const int enemy = other(side);
     SideMoves moves(board_, rules_, side);
-    int best = NoScore, chosen = 0;
+    int best = NoScore, chosen = 0, index = 0;
     bool improved = false;
-    // One half-move before the evaluations, those of the positions after each move are made
-    // from what this position's evaluation finds.
-    std::optional<OrdinaryEvaluation> here;
-    if (depth == 1 && OrdinaryEvaluation::applies(board_, rules_)) here.emplace(board_, rules_);
 
     // Tries one legal move; true when it reaches the bound.
     const auto tryMove = [&](int from, int to) {
         boundWritten_ = true;
         lastBound_ = -best;
+        const int move = index++;
         int score;
-        if (here && OrdinaryEvaluation::appliesAfter(board_, rules_, from, to)) {
+        if (scores && move < scores->stored) {
+            ++evaluations_;
+            score = scores->score[move];
+            trace_.addPacked(scores->trace[move]);
+        } else if (here && OrdinaryEvaluation::appliesAfter(board_, rules_, from, to)) {
             ++evaluations_;
             score = -here->scoreAfter(from, to, trace_);
         } else {
@@ -39,6 +84,7 @@ int Searcher::search(int depth, int bound, int side, int& choice) {
             score = -search(depth - 1, -best, enemy, unused);
             board_.undo(trial);
         }
+        if (scores) scores->keep(move, score, trace_);
         if (score <= best) return false;
         improved = true;
         chosen = from * 64 + to;
@@ -68,6 +114,10 @@ int Searcher::search(int depth, int bound, int side, int& choice) {
         for (Bits t = moves.legal(from, listed); t; t &= t - 1)
             if (tryMove(from, lowest(t))) return choice = chosen, best;
     }
+    if (scores && !scores->closed && scores->stored == index) {
+        scores->complete = true;
+        scores->endTrace = trace_.packed();
+    }
     if (!improved) best = board_.inCheck(side) ? Mated : 0;
     choice = chosen;
     return best;
@@ -77,6 +127,8 @@ int Searcher::search(int depth, int bound, int side, int& choice) {
 
 extern "C" int SuperIntellect(int) {
     kestrune::Searcher searcher;
+    // Positions recur one half-move before the evaluations from three half-moves on.
+    if (Opt[18] >= 3) searcher.keepChildScores(Opt[18] >= 5 ? 16 : Opt[18] == 4 ? 13 : 10);
     int choice = Determin;
     const int score = searcher.search(Opt[18], GDT, BlackOrWhite, choice);
     Determin = choice;

@@ -7,6 +7,11 @@ namespace kestrune {
 
 Searcher::Searcher() : rules_(SearchRules::fromEngineState()), board_(rules_) {}
 
+void Searcher::keepChildScores(int sizeBits) {
+    cache_ = std::make_unique<ChildScoreCache>(sizeBits);
+    if (!cache_->valid()) cache_.reset();
+}
+
 void Searcher::publish() const {
     How_Positions += evaluations_;
     if (boundWritten_) GDT = lastBound_;

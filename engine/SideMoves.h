@@ -2,6 +2,8 @@
 #pragma once
 // The targets one side's pieces have in a position of the fast search, exactly as the engine's
 // generators list them and its trial-move test accepts them (internal).
+#include <cstdint>
+
 #include "engine/Bitboards.h"
 #include "engine/SearchBoard.h"
 
@@ -11,6 +13,19 @@ namespace kestrune {
 struct SearchTrace {
     bool passOffered = false;    // a pawn generator offered the en-passant target
     bool castleOffered[4] = {};  // indices as in Castle
+
+    // The flags in one byte, and back (added to those set already).
+    std::uint8_t packed() const {
+        std::uint8_t bits = passOffered ? 1 : 0;
+        for (int i = 0; i < 4; ++i)
+            if (castleOffered[i]) bits |= static_cast<std::uint8_t>(2 << i);
+        return bits;
+    }
+    void addPacked(std::uint8_t bits) {
+        if (bits & 1) passOffered = true;
+        for (int i = 0; i < 4; ++i)
+            if (bits & (2 << i)) castleOffered[i] = true;
+    }
 };
 
 // Result of the engine's check test after a trial move.

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What one search found one half-move before its evaluations, per position: the scores of the
+// positions after each move, in the search's order, with what the generators had left by then.
+// While one search runs they depend on the position alone (the rules it reads are fixed), so a
+// position that another move order reaches again replays them instead of evaluating (internal).
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/SearchBoard.h"
+#include "engine/SideMoves.h"
+
+namespace kestrune {
+
+struct ChildScores {
+    static constexpr int Most = 64;
+
+    // The whole position: the squares of each colour and the three bits of each square's kind.
+    Bits colour[2];
+    Bits kindBit[3];
+    std::uint8_t side;    // the side to move plus one; 0 marks an empty entry
+    std::uint8_t stored;  // scores stored, of the first moves in order
+    bool complete;        // they are all of the position's moves
+    bool closed;          // a score did not fit: no more are stored
+    std::int16_t score[Most];
+    std::uint8_t trace[Most];  // the trace (packed) after each move
+    std::uint8_t endTrace;     // and after the last one, with every piece's moves listed
+
+    // Keeps the score of move `index` and the trace after it, if it is the next to store.
+    void keep(int index, int value, const SearchTrace& after);
+};
+
+class ChildScoreCache {
+public:
+    // Room for 2^sizeBits positions; a position stored where another was replaces it. Without
+    // memory for them, none are kept (valid() is false).
+    explicit ChildScoreCache(int sizeBits);
+    bool valid() const { return entries_ != nullptr; }
+
+    // The entry of the board with `side` to move: `found` when it holds that position, otherwise
+    // emptied for it.
+    ChildScores& entryFor(const SearchBoard& board, int side, bool& found);
+
+private:
+    struct Release {
+        void operator()(ChildScores* entries) const { std::free(entries); }
+    };
+    // Zeroed by calloc, whose large blocks are pages the system zeroes when first touched: a
+    // short search pays only for the entries it uses.
+    std::unique_ptr<ChildScores[], Release> entries_;
+    std::uint64_t mask_;
+};
+
+}  // namespace kestrune
