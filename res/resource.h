@@ -236,6 +236,7 @@ inline constexpr int IDC_LV_SLIDER = 1022;
 inline constexpr int IDC_LV_HIGH = 1081;
 inline constexpr int IDC_LV_MEDIUM = 1082;
 inline constexpr int IDC_LV_LOW = 1083;
+inline constexpr int IDC_LV_MASTER = 2600;
 
 // ---- Page "Турниры" (186) -------------------------------------------------------------------
 inline constexpr int IDC_TP_COUNT_LABEL = 1091;

@@ -6,9 +6,10 @@
 #include "settings/OptionIndex.h"
 
 namespace {
-// Level 2 sits at 100 (bottom), 3 at 50, 4 at 0 (top).
-constexpr int SliderPosOfLevel(int level) { return 200 - 50 * level; }
-constexpr int LevelOfSliderPos(int pos) { return 4 - pos / 50; }
+// Level 2 sits at 150 (bottom), 3 at 100, 4 at 50, 5 at 0 (top).
+constexpr int LowestLevel = 2, HighestLevel = 5;
+constexpr int SliderPosOfLevel(int level) { return 50 * (HighestLevel - level); }
+constexpr int LevelOfSliderPos(int pos) { return HighestLevel - pos / 50; }
 }  // namespace
 
 CLevelPage::CLevelPage() : SettingsPage(IDD_PAGE_LEVEL) {
@@ -21,6 +22,8 @@ CLevelPage::CLevelPage() : SettingsPage(IDD_PAGE_LEVEL) {
 }
 
 bool CLevelPage::OnInitDialog() {
-    GetSlider(IDC_LV_SLIDER).SetPos(SliderPosOfLevel(Opt[SearchDepth]));
+    ui::Slider slider = GetSlider(IDC_LV_SLIDER);
+    slider.SetRange(SliderPosOfLevel(HighestLevel), SliderPosOfLevel(LowestLevel));
+    slider.SetPos(SliderPosOfLevel(Opt[SearchDepth]));
     return true;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Settings page "Уровень": the computer's playing level on a vertical slider, 0 at the top (high)
-// and 100 at the bottom (low). The level changes when the slider is let go.
+// Settings page "Уровень": the computer's playing level on a vertical slider with four stops,
+// master (0) at the top and low (150) at the bottom. The level changes when the slider is let go.
 
 #include "settings/SettingsPage.h"
 

@@ -60,6 +60,7 @@ void SetSettingsHelpTopics(ui::Dialog& settingsDialog) {
         {1081, 1081},
         {1082, 1082},
         {1083, 1083},
+        {2600, 2600},
         // "Турниры"
         {1091, 1085},
         {1085, 1085},

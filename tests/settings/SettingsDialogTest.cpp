@@ -83,7 +83,7 @@ TEST_F(SettingsDialog, CancelPutsBackEverySettingTheLevelAndTheRecords) {
             moves.Click(IDC_MV_AUTOSAVE);
             moves.SetText(IDC_MV_AUTOSAVE_INTERVAL, "7");
             OpenTab(d, settings, Promotion).Select(IDC_PR_PIECE_WHITE, 2);
-            OpenTab(d, settings, Level).SlideTo(IDC_LV_SLIDER, 0);
+            OpenTab(d, settings, Level).SlideTo(IDC_LV_SLIDER, 50);
             OpenTab(d, settings, Tournaments).Arrow(IDC_TP_COUNT_SPIN, -1);
             OpenTab(d, settings, Misc).Click(IDC_MI_SHOW_MOVES);
             EXPECT_EQ(Opt[PieceIconBase], 160);
@@ -106,7 +106,7 @@ TEST_F(SettingsDialog, CancelPutsBackEverySettingTheLevelAndTheRecords) {
 TEST_F(SettingsDialog, ApplyKeepsTheChangesAndTheLastTabOpensNext) {
     RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
         EXPECT_EQ(d.dialog().GetTabControl(IDC_SETTINGS_TABS).GetCurSel(), Effects);
-        OpenTab(d, settings, Level).SlideTo(IDC_LV_SLIDER, 50);
+        OpenTab(d, settings, Level).SlideTo(IDC_LV_SLIDER, 100);
         OpenTab(d, settings, Misc).Click(IDC_MI_SAVE_POSITION);
         OpenTab(d, settings, Level);
         d.Click(IDOK);
@@ -283,19 +283,22 @@ TEST_F(SettingsDialog, TheLimitCannotFallBelowTheHalfMovesMade) {
 }
 
 TEST_F(SettingsDialog, TheLevelChangesWhenTheSliderIsLetGo) {
-    const std::array<std::array<int, 3>, 5> cases = {{
-        {49, 4, 0},
-        {99, 3, 50},
-        {100, 2, 100},
-        {0, 4, 0},
-        {50, 3, 50},
+    const std::array<std::array<int, 3>, 8> cases = {{
+        {49, 5, 0},
+        {99, 4, 50},
+        {149, 3, 100},
+        {150, 2, 150},
+        {0, 5, 0},
+        {50, 4, 50},
+        {100, 3, 100},
+        {-20, 5, 0},
     }};  // released at, level, where the slider jumps
     for (const auto& [released, level, jumped] : cases) {
         SCOPED_TRACE(released);
         Reset();
         RunSettings([&](DialogDriver& d, CSettingsDlg& settings) {
             DialogDriver page = OpenTab(d, settings, Level);
-            EXPECT_EQ(page.dialog().GetSlider(IDC_LV_SLIDER).GetPos(), 100)
+            EXPECT_EQ(page.dialog().GetSlider(IDC_LV_SLIDER).GetPos(), 150)
                 << "level 2 sits at the bottom";
             page.SlideTo(IDC_LV_SLIDER, released);
             EXPECT_EQ(page.dialog().GetSlider(IDC_LV_SLIDER).GetPos(), jumped);
@@ -304,6 +307,18 @@ TEST_F(SettingsDialog, TheLevelChangesWhenTheSliderIsLetGo) {
         EXPECT_EQ(Opt[SearchDepth], level);
         EXPECT_EQ(Deep_Look, level);
     }
+}
+
+// A profile's master level shows at the top stop.
+TEST_F(SettingsDialog, TheMasterLevelSitsAtTheTop) {
+    Opt[SearchDepth] = Deep_Look = 5;
+    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
+        DialogDriver page = OpenTab(d, settings, Level);
+        EXPECT_EQ(page.dialog().GetSlider(IDC_LV_SLIDER).GetPos(), 0);
+        EXPECT_EQ(page.dialog().GetControl(IDC_LV_MASTER).Text().rfind("Мастер", 0), 0u);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Opt[SearchDepth], 5);
 }
 
 TEST_F(SettingsDialog, PromotionListsRunFromTheQueenToTheBishop) {

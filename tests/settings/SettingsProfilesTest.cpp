@@ -39,7 +39,7 @@ TEST_F(SettingsProfiles, SavedSettingsComeBackUnderTheirValueNames) {
     Opt[PieceIconBase] = 160;
     Opt[DarkSquareColour] = 2;
     Opt[MaxHalfMoves] = 321;
-    Opt[SearchDepth] = 4;
+    Opt[SearchDepth] = 5;
     Opt[StartSquareColour] = 11;
     Opt[AskOverwriteGame] = 0;
     TransferSettings("Вечерний", Direction::Save, KeepDefault);
@@ -61,8 +61,8 @@ TEST_F(SettingsProfiles, SavedSettingsComeBackUnderTheirValueNames) {
     EXPECT_EQ(StepRecords.size(), 321u);
     EXPECT_EQ(Opt[StartSquareColour], 11);
     EXPECT_EQ(Opt[AskOverwriteGame], 0);
-    EXPECT_EQ(Opt[SearchDepth], 4);
-    EXPECT_EQ(Deep_Look, 4) << "the engine's level follows the loaded one";
+    EXPECT_EQ(Opt[SearchDepth], 5);
+    EXPECT_EQ(Deep_Look, 5) << "the engine's level follows the loaded one";
 }
 
 TEST_F(SettingsProfiles, DefaultActionsWriteAndRemoveTheDefaultName) {
@@ -143,10 +143,11 @@ struct OutOfRange {
 // Values only a hand-edited store can hold keep the current setting, with one message per load.
 TEST_F(SettingsProfiles, StoredValuesOutOfRangeKeepTheCurrentSettings) {
     const OutOfRange cases[] = {
-        {TargetSquareColour, 40}, {StartSquareColour, -1}, {PieceIconBase, 0},
-        {SearchDepth, 30},        {SearchDepth, 1},        {MaxHalfMoves, -5},
-        {MaxHalfMoves, 501},      {AutosaveInterval, 0},   {DefaultParticipants, 14},
-        {PromotionPieceWhite, 4}, {ShowMoveList, 2},       {StartLesson, 0},
+        {TargetSquareColour, 40},  {StartSquareColour, -1},  {PieceIconBase, 0},
+        {SearchDepth, 30},         {SearchDepth, 1},         {SearchDepth, 6},
+        {MaxHalfMoves, -5},        {MaxHalfMoves, 501},      {AutosaveInterval, 0},
+        {DefaultParticipants, 14}, {PromotionPieceWhite, 4}, {ShowMoveList, 2},
+        {StartLesson, 0},
     };
     for (const OutOfRange& c : cases) {
         SCOPED_TRACE(std::string(OptionTable[c.index].valueName) + " = " +
