@@ -98,11 +98,12 @@ ProgramRun* InstalledTree::install = nullptr;
 
 TEST_F(InstalledTree, EveryPartLandsInItsPlace) {
     for (const char* part :
-         {"bin/tavlorex", "lib/tavlorex/libkestrune.so", "share/tavlorex/data/source.chs",
-          "share/tavlorex/data/holidays.chs", "share/tavlorex/data/learinht.chs",
-          "share/tavlorex/data/learinlt.chs", "share/tavlorex/data/learexmt.chs",
-          "share/tavlorex/data/learexrt.chs", "share/applications/tavlorex.desktop",
-          "share/icons/hicolor/scalable/apps/tavlorex.svg", "share/tavlorex/help/index.html"})
+         {"bin/tavlorex", "bin/kestrune-uci", "lib/tavlorex/libkestrune.so",
+          "share/tavlorex/data/source.chs", "share/tavlorex/data/holidays.chs",
+          "share/tavlorex/data/learinht.chs", "share/tavlorex/data/learinlt.chs",
+          "share/tavlorex/data/learexmt.chs", "share/tavlorex/data/learexrt.chs",
+          "share/applications/tavlorex.desktop", "share/icons/hicolor/scalable/apps/tavlorex.svg",
+          "share/tavlorex/help/index.html"})
         EXPECT_TRUE(fs::is_regular_file(*prefix / part)) << part;
     // Only data files are shipped as data.
     for (const auto& entry : fs::directory_iterator(*prefix / "share" / "tavlorex" / "data"))
@@ -119,6 +120,14 @@ TEST_F(InstalledTree, EveryPartLandsInItsPlace) {
         EXPECT_EQ(ReadFile(installed), ReadFile(entry.path())) << installed;
     }
     EXPECT_GT(files, 1u);
+}
+
+// The installed UCI program finds the installed library by itself.
+TEST_F(InstalledTree, UciProgramAnswersFromTheInstall) {
+    const ProgramRun uci = RunProgram({(*prefix / "bin" / "kestrune-uci").string()}, *prefix,
+                                      {"LD_LIBRARY_PATH"}, "uci\nisready\nquit\n");
+    EXPECT_EQ(uci.exitCode, 0) << uci.output;
+    EXPECT_NE(uci.output.find("uciok\nreadyok\n"), std::string::npos) << uci.output;
 }
 
 TEST_F(InstalledTree, ThemeIconsArePicturesOfTheirSize) {
@@ -230,8 +239,7 @@ TEST_F(InstalledTree, ProgramStartedInAFolderWithTheDataFilesWorksThere) {
 // The software centre's metadata passes the strict check, and every manual page renders
 // without a warning, in both languages.
 TEST_F(InstalledTree, MetadataAndManualPagesPassTheirChecks) {
-    const fs::path metainfo =
-        *prefix / "share" / "metainfo" / "org.tavlorex.tavlorex.metainfo.xml";
+    const fs::path metainfo = *prefix / "share" / "metainfo" / "org.tavlorex.tavlorex.metainfo.xml";
     ASSERT_TRUE(fs::is_regular_file(metainfo));
     const ProgramRun validate = RunProgram(
         {"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()}, *prefix);
@@ -265,18 +273,17 @@ TEST(Uninstall, RemovesTheFilesAndOnlyTheFoldersTheInstallMade) {
     ASSERT_EQ(install.exitCode, 0) << install.output;
     ASSERT_TRUE(fs::is_regular_file(prefix / "bin" / "tavlorex"));
 
-    const ProgramRun uninstall = RunProgram(
-        {fs::path(TAVLOREX_TEST_SOURCE_DIR) / "tools" / "uninstall.sh", BuildDir.string(),
-         "Unspecified"},
-        folder.path);
+    const ProgramRun uninstall =
+        RunProgram({fs::path(TAVLOREX_TEST_SOURCE_DIR) / "tools" / "uninstall.sh",
+                    BuildDir.string(), "Unspecified"},
+                   folder.path);
     ASSERT_EQ(uninstall.exitCode, 0) << uninstall.output;
 
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(prefix))
         left.push_back(fs::relative(entry.path(), prefix).string());
     std::sort(left.begin(), left.end());
-    const std::vector<std::string> expected = {"share", "share/applications",
-                                               "share/applications/other.desktop",
-                                               "share/metainfo"};
+    const std::vector<std::string> expected = {
+        "share", "share/applications", "share/applications/other.desktop", "share/metainfo"};
     EXPECT_EQ(left, expected);
 }

@@ -40,11 +40,19 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& folder,
-                      const std::vector<std::string>& environment) {
+                      const std::vector<std::string>& environment, const std::string& input) {
     ProgramRun run;
     char outputName[] = "/tmp/tavlorex-run-XXXXXX";
     const int outputFd = mkstemp(outputName);
     if (outputFd < 0) return run;
+    char inputName[] = "/tmp/tavlorex-input-XXXXXX";
+    const int inputFd = mkstemp(inputName);
+    if (inputFd < 0) {
+        close(outputFd);
+        unlink(outputName);
+        return run;
+    }
+    std::ofstream(inputName, std::ios::binary) << input;
 
     std::vector<std::string> args = argv;
     std::vector<std::string> env = MergedEnvironment(environment);
@@ -54,7 +62,7 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesyste
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, inputFd, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO);
 
@@ -63,6 +71,8 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesyste
                                      envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(outputFd);
+    close(inputFd);
+    unlink(inputName);
     if (spawned == 0) {
         int status = 0;
         pid_t waited = 0;

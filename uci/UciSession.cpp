@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uci/UciSession.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/kestrune.h"
+#include "formats/EnginePosition.h"
+#include "formats/Fen.h"
+#include "formats/LegalMoves.h"
+#include "formats/SquareName.h"
+#include "uci/PositionAfterMove.h"
+
+namespace {
+
+constexpr int kDefaultDepth = 4;
+constexpr int kMinDepth = 1, kMaxDepth = 5;
+// The search's bound before each search, as the program sets it.
+constexpr int kOpenBound = 9999;
+
+std::vector<std::string> Words(std::string_view line) {
+    std::istringstream in{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Part of what came in, fit to be quoted in an answer: printable, not too long.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    std::string quoted;
+    for (char c : text.substr(0, kLongest))
+        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    if (text.size() > kLongest) quoted += "...";
+    return quoted;
+}
+
+std::string Info(const std::string& why) { return "info string " + why; }
+
+bool ReadNumber(const std::string& word, int& value) {
+    const char* end = word.data() + word.size();
+    auto [next, error] = std::from_chars(word.data(), end, value);
+    return error == std::errc() && next == end;
+}
+
+// The move a word in long algebraic notation names among the legal ones ("e7e8q"), if any.
+bool FindMove(const ChessPosition& position, const std::string& word, ChessMove& move) {
+    if (word.size() != 4 && word.size() != 5) return false;
+    const int from = SquareOfName(word.substr(0, 2)), to = SquareOfName(word.substr(2, 2));
+    if (from == -1 || to == -1) return false;
+    int promotion = kNoPromotion;
+    if (word.size() == 5) {
+        const auto at = std::string_view("bnrq").find(word[4]);
+        if (at == std::string_view::npos) return false;
+        promotion = static_cast<int>(at);  // the program's order: bishop, knight, rook, queen
+    }
+    for (const ChessMove& legal : LegalMoves(position))
+        if (legal.from == from && legal.to == to && legal.promotion == promotion) {
+            move = legal;
+            return true;
+        }
+    return false;
+}
+
+std::string MoveName(const ChessPosition& position, int from, int to) {
+    std::string name = SquareName(from) + SquareName(to);
+    const int code = position.board[from];
+    // The computer's pawn always becomes a queen.
+    if ((code == 1 || code == 2) && (to / 8 == 0 || to / 8 == 7)) name += 'q';
+    return name;
+}
+
+}  // namespace
+
+UciSession::UciSession() : position_(StandardStartPosition()), depth_(kDefaultDepth) {}
+
+std::vector<std::string> UciSession::Handle(std::string_view line) {
+    std::vector<std::string> out;
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return out;
+    const std::string& command = words[0];
+    if (command == "uci") {
+        out = {"id name Kestrune " TAVLOREX_VERSION, "id author Tavlorex",
+               "option name Depth type spin default 4 min 1 max 5", "uciok"};
+    } else if (command == "isready") {
+        out.push_back("readyok");
+    } else if (command == "ucinewgame") {
+        position_ = StandardStartPosition();
+        halfMovesMade_ = 0;
+    } else if (command == "position") {
+        SetPosition(words, out);
+    } else if (command == "setoption") {
+        SetOption(words, out);
+    } else if (command == "go") {
+        Go(words, out);
+    } else if (command == "quit") {
+        finished_ = true;
+    } else if (command == "stop" || command == "ponderhit" || command == "debug") {
+        // The search answers before the next line is read: there is nothing to stop.
+    } else {
+        out.push_back(Info("неизвестная команда «" + Quoted(command) + "» пропущена"));
+    }
+    return out;
+}
+
+void UciSession::SetPosition(const std::vector<std::string>& words, std::vector<std::string>& out) {
+    std::size_t next = 2;
+    ChessPosition position;
+    int halfMoves = 0;
+    if (words.size() >= 2 && words[1] == "startpos") {
+        position = StandardStartPosition();
+    } else if (words.size() >= 2 && words[1] == "fen") {
+        std::string fen;
+        for (; next < words.size() && words[next] != "moves"; ++next) fen += words[next] + ' ';
+        FenReading reading = ReadFen(fen);
+        if (!reading.position) {
+            out.push_back(Info("позиция не изменена: " + reading.error));
+            return;
+        }
+        position = *reading.position;
+        halfMoves = 2 * (position.fullMoveNumber - 1) + (position.sideToMove == 0 ? 1 : 0);
+    } else {
+        out.push_back(Info("позиция не изменена: после position ожидается startpos или fen"));
+        return;
+    }
+    if (next < words.size()) {
+        if (words[next] != "moves") {
+            out.push_back(
+                Info("позиция не изменена: вместо «" + Quoted(words[next]) + "» ожидается moves"));
+            return;
+        }
+        for (++next; next < words.size(); ++next) {
+            ChessMove move;
+            if (!FindMove(position, words[next], move)) {
+                out.push_back(Info("позиция не изменена: ход «" + Quoted(words[next]) +
+                                   "» в этой позиции невозможен"));
+                return;
+            }
+            position = PositionAfterMove(position, move);
+            ++halfMoves;
+        }
+    }
+    position_ = position;
+    halfMovesMade_ = halfMoves;
+}
+
+void UciSession::SetOption(const std::vector<std::string>& words, std::vector<std::string>& out) {
+    // setoption name <words> [value <words>]
+    std::string name, value;
+    std::string* field = nullptr;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == "name" && field == nullptr) {
+            field = &name;
+        } else if (words[i] == "value" && field == &name) {
+            field = &value;
+        } else if (field != nullptr) {
+            if (!field->empty()) *field += ' ';
+            *field += words[i];
+        }
+    }
+    if (Lower(name) != "depth") {
+        out.push_back(Info("параметра «" + Quoted(name) + "» нет; есть только Depth"));
+        return;
+    }
+    int depth = 0;
+    if (!ReadNumber(value, depth) || depth < kMinDepth || depth > kMaxDepth) {
+        out.push_back(Info("Depth остается " + std::to_string(depth_) +
+                           ": значение должно быть целым от 1 до 5"));
+        return;
+    }
+    depth_ = depth;
+}
+
+void UciSession::Go(const std::vector<std::string>& words, std::vector<std::string>& out) const {
+    int depth = depth_;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i] != "depth") continue;  // time controls and the like: the depth decides
+        int asked = 0;
+        if (i + 1 >= words.size() || !ReadNumber(words[i + 1], asked)) {
+            out.push_back(
+                Info("глубина после depth не число; поиск на глубину " + std::to_string(depth)));
+            break;
+        }
+        depth = asked < kMinDepth ? kMinDepth : asked > kMaxDepth ? kMaxDepth : asked;
+        if (depth != asked)
+            out.push_back(Info("глубина " + std::to_string(asked) + " вне 1..5; поиск на " +
+                               std::to_string(depth)));
+        break;
+    }
+    if (LegalMoves(position_).empty()) {
+        out.push_back(Info("ходов нет: позиция завершена"));
+        out.push_back("bestmove 0000");
+        return;
+    }
+    // The program's search: its state as a game from the position holds it, the bound open.
+    PlaceInEngine(position_);
+    How_Many_Steps = halfMovesMade_;
+    Opt[18] = depth;
+    GDT = kOpenBound;
+    const int before = How_Positions;
+    const int score = SuperIntellect(0);
+    const int evaluations = How_Positions - before;
+    out.push_back("info depth " + std::to_string(depth) + " score cp " + std::to_string(score) +
+                  " nodes " + std::to_string(evaluations));
+    out.push_back("bestmove " + MoveName(position_, Determin / 64, Determin % 64));
+}
