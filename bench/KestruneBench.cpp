@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times SuperIntellect at depths 2, 3 and 4 on fixed positions and prints time and evaluations
-// (How_Positions) per search; times are processor time of one core. With --reference it also
-// times the plain reference search on the same positions and prints the speed-up. Usage:
-//   kestrune_bench [--reference] [--depths 2,3,4] [--reference-depths 2,3]
+// Times SuperIntellect at depths 2 to 5 (the four levels) on fixed positions, with the bound the
+// program sets before each search, and prints time and evaluations (How_Positions) per search;
+// times are processor time of one core. With --reference it also times the plain reference
+// search on the same positions and prints the speed-up. Usage:
+//   kestrune_bench [--reference] [--depths 2,3,4,5] [--reference-depths 2,3]
 #include <time.h>
 
 #include <cstdio>
@@ -46,7 +47,7 @@ struct Run {
 Run Time(const BenchPosition& position, int depth, int (*search)(int)) {
     tavlorex::test::SetUpPosition(position.fen);
     Opt[18] = depth;
-    GDT = 64;
+    GDT = 9999;
     const int before = How_Positions;
     const double start = CpuSeconds();
     const int score = search(0);
@@ -64,7 +65,7 @@ std::set<int> DepthList(const char* text) {
 
 int main(int argc, char** argv) {
     bool reference = false;
-    std::set<int> depths = {2, 3, 4}, referenceDepths = {2, 3, 4};
+    std::set<int> depths = {2, 3, 4, 5}, referenceDepths = {2, 3, 4};
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--reference"))
             reference = true;
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
             referenceDepths = DepthList(argv[++i]);
         else {
             std::fprintf(stderr,
-                         "usage: %s [--reference] [--depths 2,3,4] [--reference-depths 2,3]\n",
+                         "usage: %s [--reference] [--depths 2,3,4,5] [--reference-depths 2,3]\n",
                          argv[0]);
             return 2;
         }

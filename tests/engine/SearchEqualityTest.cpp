@@ -124,6 +124,14 @@ const std::vector<EngineSnapshot>& Placements() {
 // a minute of processor time.
 constexpr int depthFourEvaluations = 2000;
 
+// The master level's searches take the positions whose search stays within this many
+// evaluations: a handful in the ordinary run, more where KESTRUNE_DEPTH_FIVE_EVALUATIONS asks
+// for them (tools/equality-depth5.sh).
+int DepthFiveEvaluations() {
+    const char* asked = std::getenv("KESTRUNE_DEPTH_FIVE_EVALUATIONS");
+    return asked != nullptr ? std::atoi(asked) : 1500;
+}
+
 class EqualityTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(EqualityTest, EvaluationOnGamesAndPlacements) {
@@ -149,11 +157,16 @@ TEST_P(EqualityTest, SearchDepthFourOnGames) {
     ExpectSameSearches(Cheaper(Slice(GamePositions(), GetParam()), 4, depthFourEvaluations), 4);
 }
 
+TEST_P(EqualityTest, SearchDepthFiveOnGames) {
+    ExpectSameSearches(Cheaper(Slice(GamePositions(), GetParam()), 5, DepthFiveEvaluations()), 5);
+}
+
 TEST_P(EqualityTest, SearchOnRandomPlacements) {
     const auto part = Slice(Placements(), GetParam());
     ExpectSameSearches(WithAtMost(part, 10), 1);
     ExpectSameSearches(WithAtMost(part, 6), 2);
     ExpectSameSearches(WithAtMost(part, 4), 3);
+    ExpectSameSearches(Cheaper(WithAtMost(part, 4), 5, DepthFiveEvaluations()), 5);
 }
 
 // The pawn generator offers the en-passant target wherever it runs, also where the search
