@@ -35,7 +35,8 @@ ChildScores& ChildScoreCache::entryFor(const SearchBoard& board, int side, bool&
             entry.colour[1] == sets.colour[1] && entry.kindBit[0] == kindBit[0] &&
             entry.kindBit[1] == kindBit[1] && entry.kindBit[2] == kindBit[2];
     if (!found) {
-        entry = ChildScores{};
+        entry.stored = 0;
+        entry.complete = entry.closed = false;
         entry.colour[0] = sets.colour[0];
         entry.colour[1] = sets.colour[1];
         for (int i = 0; i < 3; ++i) entry.kindBit[i] = kindBit[i];

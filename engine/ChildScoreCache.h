@@ -14,7 +14,7 @@
 namespace kestrune {
 
 struct ChildScores {
-    static constexpr int Most = 64;
+    static constexpr int Most = 48;
 
     // The whole position: the squares of each colour and the three bits of each square's kind.
     Bits colour[2];
