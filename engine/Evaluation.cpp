@@ -42,24 +42,12 @@ __attribute__((always_inline)) inline int SideMoves::countMobility(SearchTrace& 
         return total;
     }
     const Bits own = board_.side(side_);
-    const Bits empty = ~occupied;
     const Bits mask = checkMask_;
     int total = 0;
 
-    // Pawns that are free (not pinned, not offered the en-passant target) all at once; each set
-    // below belongs to distinct pawns, so counting targets counts per pawn.
-    Bits pawns = board_.pieces(side_, Pawn);
-    Bits special = pawns & (pinned_ | rules_.passOffer[side_]);
-    pawns &= ~special;
-    const int ahead = side_ == 1 ? -8 : 8;
-    const Bits fromStart = side_ == 1 ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
-    const Bits single = shifted(pawns, ahead) & empty;
-    const Bits twice = shifted(shifted(pawns & fromStart, ahead) & empty, ahead) & empty;
-    const Bits enemies = board_.side(enemy_);
-    const Bits towardA = shifted(pawns, ahead - 1) & notFileH & enemies;
-    const Bits towardH = shifted(pawns, ahead + 1) & notFileA & enemies;
-    total += 5 * (count(single & mask) + count(twice & mask)) + count(towardA & mask) +
-             count(towardH & mask);
+    // Pawns that are free (not pinned, not offered the en-passant target) all at once.
+    const Bits special = board_.pieces(side_, Pawn) & (pinned_ | rules_.passOffer[side_]);
+    total += pawnMobility(board_.sets(), side_, board_.pieces(side_, Pawn) & ~special, mask);
 
     for (Bits pieces = own & ~board_.kings(side_) & ~(board_.pieces(side_, Pawn) & ~special);
          pieces; pieces &= pieces - 1) {

@@ -82,21 +82,6 @@ KESTRUNE_INLINE int pieceMobility(Bits reach, int square, Bits own, Bits empty,
     return weigh(reach & ~own & allowedFor(threats, square), empty);
 }
 
-// The pawn targets of `pawns` of `colour` that stay inside `allowed`, weighed; counting the
-// targets of each kind of step at once counts them per pawn, since each pawn has at most one.
-KESTRUNE_INLINE int pawnMobility(const PieceSets& sets, int colour, Bits pawns, Bits allowed) {
-    const Bits empty = ~sets.occupied();
-    const Bits enemies = sets.colour[other(colour)];
-    const int ahead = colour == 1 ? -8 : 8;
-    const Bits fromStart = colour == 1 ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
-    const Bits single = shifted(pawns, ahead) & empty;
-    const Bits twice = shifted(shifted(pawns & fromStart, ahead) & empty, ahead) & empty;
-    const Bits towardA = shifted(pawns, ahead - 1) & notFileH & enemies;
-    const Bits towardH = shifted(pawns, ahead + 1) & notFileA & enemies;
-    return 5 * (count(single & allowed) + count(twice & allowed)) + count(towardA & allowed) +
-           count(towardH & allowed);
-}
-
 // The castling targets the king's generator offers `colour`, recorded in `trace`; `attacked` as
 // the generator's attacked-square list has it.
 KESTRUNE_INLINE Bits castlingTargets(const PieceSets& sets, const SearchRules& rules, int colour,

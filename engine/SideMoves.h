@@ -39,6 +39,23 @@ struct TrialCheck {
 // every square they reach, whatever stands there.
 Bits pieceAttacks(const SearchBoard& board, int square);
 
+// The pawn targets of `pawns` of `colour` that stay inside `allowed`, weighed 5 per step onto
+// an empty square and 1 per capture; counting the targets of each kind of step at once counts
+// them per pawn, since each pawn has at most one.
+__attribute__((always_inline)) inline int pawnMobility(const PieceSets& sets, int colour,
+                                                       Bits pawns, Bits allowed) {
+    const Bits empty = ~sets.occupied();
+    const Bits enemies = sets.colour[other(colour)];
+    const int ahead = colour == 1 ? -8 : 8;
+    const Bits fromStart = colour == 1 ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
+    const Bits single = shifted(pawns, ahead) & empty;
+    const Bits twice = shifted(shifted(pawns & fromStart, ahead) & empty, ahead) & empty;
+    const Bits towardA = shifted(pawns, ahead - 1) & notFileH & enemies;
+    const Bits towardH = shifted(pawns, ahead + 1) & notFileA & enemies;
+    return 5 * (count(single & allowed) + count(twice & allowed)) + count(towardA & allowed) +
+           count(towardH & allowed);
+}
+
 class SideMoves {
 public:
     // Prepares the legality test of `side` in the board's current position; the position must be
