@@ -101,12 +101,16 @@ int Evaluations(const EngineSnapshot& position, int depth) {
 // of the number of moves with each half-move of depth. The deepest searches take the positions
 // whose search makes at most `evaluations` evaluations: the many with few pieces, and those with
 // many pieces where checks and captures keep the tree small.
+// A search one half-move shallower makes fewer evaluations as a rule: asking it first spares the
+// deeper count where the shallower one is over the limit already.
 std::vector<EngineSnapshot> Cheaper(const std::vector<EngineSnapshot>& all, int depth,
                                     int evaluations) {
     if (Full()) return all;
     std::vector<EngineSnapshot> chosen;
     for (const EngineSnapshot& position : all)
-        if (Evaluations(position, depth) <= evaluations) chosen.push_back(position);
+        if (Evaluations(position, depth - 1) <= evaluations &&
+            Evaluations(position, depth) <= evaluations)
+            chosen.push_back(position);
     return chosen;
 }
 
