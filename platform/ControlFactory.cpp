@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,7 +89,7 @@ QWidget* MakeRadioButton(const Making& m) {
 }
 
 QWidget* MakeGroupBox(const Making& m) {
-    auto* g = new QGroupBox(WithoutMnemonics(m.text), m.parent);
+    auto* g = new GroupBoxWidget(WithoutMnemonics(m.text), m.Has(res::Centred), m.parent);
     g->setAttribute(Qt::WA_TransparentForMouseEvents);
     g->setFocusPolicy(Qt::NoFocus);
     return Placed(g, m);

@@ -36,6 +36,31 @@ void PaintOwnerItem(ControlCore& core, QPainter* painter, const QRect& rect, int
 
 }  // namespace
 
+// ---- Group box ------------------------------------------------------------------------------
+
+int GroupBoxWidget::FrameTop() const { return std::max(0, fontMetrics().height() / 2 - 1); }
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    // An etched frame: a dark line with a light one inside it.
+    const QRect frame = rect().adjusted(0, FrameTop(), -1, -1);
+    painter.setPen(pal.color(QPalette::Mid));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(pal.color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    const QString text = title();
+    if (text.isEmpty()) return;
+    const QFontMetrics fm = fontMetrics();
+    const int textWidth = std::min(fm.horizontalAdvance(text), width() - 2 * kTitleInset);
+    const int left = centred_ ? (width() - textWidth) / 2 : kTitleInset;
+    const QRect textRect(left, 0, textWidth, fm.height());
+    // The title interrupts the frame line.
+    painter.fillRect(textRect.adjusted(-kTitleGap, 0, kTitleGap, 0), pal.color(QPalette::Window));
+    painter.setPen(pal.color(QPalette::WindowText));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
 // ---- Owner draw -----------------------------------------------------------------------------
 
 void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -4,6 +4,7 @@
 // makes them from template rows.
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
@@ -41,6 +42,24 @@ public:
 
 protected:
     void nextCheckState() override { setChecked(true); }
+};
+
+// A group box drawn as the templates expect it: the frame line runs through the middle of the
+// title (left or centred), so that the controls placed inside clear it.
+class GroupBoxWidget : public QGroupBox {
+public:
+    GroupBoxWidget(const QString& title, bool centred, QWidget* parent)
+        : QGroupBox(title, parent), centred_(centred) {}
+    // The frame's top line, in the box's own pixels.
+    int FrameTop() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static constexpr int kTitleInset = 7;  // from the left edge to the title
+    static constexpr int kTitleGap = 1;    // room between the frame line and the title
+    bool centred_;
 };
 
 // Paints the items of owner-drawn lists and combos through the dialog's draw handler.
