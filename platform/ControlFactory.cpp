@@ -50,6 +50,15 @@ QWidget* Placed(QWidget* w, const Making& m) {
     return w;
 }
 
+// A check box or radio button in a row lower than its box grows around the row's middle, so
+// that the whole box shows.
+QWidget* PlacedAroundBox(QAbstractButton* b, const Making& m, QStyle::PixelMetric box) {
+    const int need = b->style()->pixelMetric(box, nullptr, b);
+    const int grow = std::max(0, need - m.rect.height());
+    b->setGeometry(m.rect.adjusted(0, -grow / 2, 0, grow - grow / 2));
+    return b;
+}
+
 // A click on the button is the command of its id.
 void SendsCommand(QAbstractButton* b, const Making& m) {
     QObject::connect(b, &QAbstractButton::clicked, b,
@@ -75,7 +84,7 @@ QWidget* MakePushButton(const Making& m) {
 QWidget* MakeCheckBox(const Making& m) {
     auto* b = new QCheckBox(m.text, m.parent);
     SendsCommand(b, m);
-    return Placed(b, m);
+    return PlacedAroundBox(b, m, QStyle::PM_IndicatorHeight);
 }
 
 QWidget* MakeRadioButton(const Making& m) {
@@ -85,7 +94,7 @@ QWidget* MakeRadioButton(const Making& m) {
         d->ClickRadio(*c);
         d->RouteCommand(c->id);
     });
-    return Placed(b, m);
+    return PlacedAroundBox(b, m, QStyle::PM_ExclusiveIndicatorHeight);
 }
 
 QWidget* MakeGroupBox(const Making& m) {

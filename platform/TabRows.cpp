@@ -35,7 +35,9 @@ TabRows::TabRows(ControlCore& core, QWidget* parent) : QWidget(parent), core_(co
     setFocusPolicy(Qt::TabFocus);
 }
 
-int TabRows::RowHeight() const { return TabSize(*this, QStringLiteral("Xy")).height(); }
+// The desktop's tab rows are low, three pixels above and below the label, so that two rows
+// and the pane's border fit above the pages.
+int TabRows::RowHeight() const { return fontMetrics().height() + 6; }
 
 std::vector<TabRows::Placed> TabRows::Layout(int width) const {
     std::vector<Placed> placed(labels_.size());
