@@ -10,8 +10,9 @@
 // with two exceptions that the dialogs rely on: an edit's SetText reports an edit change, and a
 // tree's SelectItem reports the selection change (asking first).
 //
-// Every control made from a template, except push buttons, turns a key press of Enter into Tab:
-// Enter moves the focus to the next control instead of pressing the default button.
+// In a dialog whose template says EnterMovesFocus, every control except push buttons, up-downs
+// and tab controls turns a key press of Enter into Tab: Enter moves the focus to the next
+// control instead of pressing the default button.
 
 #include <cstdint>
 #include <string>

@@ -262,6 +262,15 @@ Dialog& Dialog::Impl::TopDialog() {
     return *d;
 }
 
+namespace {
+// The program's own control classes turn Enter into Tab; the desktop's controls do not.
+bool TurnsEnterIntoTab(const ControlCore& core) {
+    const res::DialogTemplate* t = core.owner ? core.owner->impl().tmpl : nullptr;
+    return t && (t->style & res::EnterMovesFocus) && core.kind != res::PushButton &&
+           core.kind != res::UpDown && core.kind != res::TabControl;
+}
+}  // namespace
+
 bool Dialog::Impl::IsAccelerator(KeyStroke stroke) {
     Dialog& top = TopDialog();
     const res::AcceleratorTable* table = top.impl().accelerators;
@@ -293,8 +302,7 @@ bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
     switch (stroke.key) {
     case res::KeyEnter:
         if (!plain) return false;
-        if (core && core->kind != res::PushButton && focus) {
-            // The program's controls turn Enter into Tab.
+        if (core && focus && TurnsEnterIntoTab(*core)) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QApplication::sendEvent(focus, &tab);
         } else if (core && core->kind == res::PushButton) {

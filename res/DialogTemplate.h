@@ -53,6 +53,9 @@ enum DialogStyle : std::uint32_t {
     ContextHelp = 1u << 4,  // the dialog answers F1 with the topic of the focused control
     ChildPage = 1u << 5,    // a child dialog without frame, created hidden inside another
     AppWindow = 1u << 6,    // has its own entry in the desktop's task bar
+    // Its controls, other than push buttons, up-downs and tab controls, are of the program's
+    // own control classes, which turn Enter into Tab.
+    EnterMovesFocus = 1u << 7,
 };
 
 // Style flags of controls (the ones that do not apply to a kind are ignored).

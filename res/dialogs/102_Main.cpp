@@ -10,7 +10,7 @@ DIALOG_TEMPLATE(102_Main){
     "Tavlorex",
     395,
     306,
-    Caption | SystemMenu | MinimizeBox | ModalFrame | AppWindow,
+    Caption | SystemMenu | MinimizeBox | ModalFrame | AppWindow | EnterMovesFocus,
     IDR_MAIN_MENU,
     {
         {IDC_CANCEL_SELECTION,

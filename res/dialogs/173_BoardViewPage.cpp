@@ -11,7 +11,7 @@ DIALOG_TEMPLATE(173_BoardViewPage){
     "",
     206,
     106,
-    ChildPage,
+    ChildPage | EnterMovesFocus,
     0,
     {
         {IDC_BV_APPEARANCE_GROUP, GroupBox, {5, 11, 70, 80}, "Вид доски"},

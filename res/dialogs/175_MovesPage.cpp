@@ -10,7 +10,7 @@ DIALOG_TEMPLATE(175_MovesPage){
     "",
     196,
     106,
-    ChildPage,
+    ChildPage | EnterMovesFocus,
     0,
     {
         {IDC_MV_GROUP, GroupBox, {10, 4, 180, 51}, "Предоставить возможность", Centred},

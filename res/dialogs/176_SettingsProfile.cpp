@@ -10,7 +10,7 @@ DIALOG_TEMPLATE(176_SettingsProfile){
     "Сохранение/загрузка настроек",
     186,
     71,
-    Caption | SystemMenu | ModalFrame | ContextHelp,
+    Caption | SystemMenu | ModalFrame | ContextHelp | EnterMovesFocus,
     0,
     {
         {IDC_SP_PROMPT, StaticText, {10, 10, 60, 8}, "Введите имя для "},

@@ -10,7 +10,7 @@ DIALOG_TEMPLATE(177_TutorialPage){
     "",
     199,
     106,
-    ChildPage,
+    ChildPage | EnterMovesFocus,
     0,
     {
         {IDC_TU_START_GROUP, GroupBox, {7, 2, 185, 26}, "Начинать обучение с"},

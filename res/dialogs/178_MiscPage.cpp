@@ -10,7 +10,7 @@ DIALOG_TEMPLATE(178_MiscPage){
     "",
     186,
     106,
-    ChildPage,
+    ChildPage | EnterMovesFocus,
     0,
     {
         {IDC_MI_SHOW_MOVES, CheckBox, {19, 4, 105, 10}, "Отображать список ходов", TabStop},

@@ -10,7 +10,7 @@ DIALOG_TEMPLATE(182_LevelPage){
     "",
     201,
     111,
-    ChildPage,
+    ChildPage | EnterMovesFocus,
     0,
     {
         {IDC_LV_GROUP, GroupBox, {5, 5, 190, 95}, "Уровень игры компьютера"},

@@ -9,7 +9,7 @@ DIALOG_TEMPLATE(183_NewTournament){
     "Новый турнир",
     202,
     151,
-    Caption | SystemMenu | ModalFrame | ContextHelp,
+    Caption | SystemMenu | ModalFrame | ContextHelp | EnterMovesFocus,
     0,
     {
         {IDC_NT_COUNT_LABEL,

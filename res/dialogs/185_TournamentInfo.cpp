@@ -10,7 +10,7 @@ DIALOG_TEMPLATE(185_TournamentInfo){
     "",
     266,
     82,
-    Caption | SystemMenu | ModalFrame,
+    Caption | SystemMenu | ModalFrame | EnterMovesFocus,
     0,
     {
         {IDC_STATIC, GroupBox, {5, 0, 255, 65}, ""},

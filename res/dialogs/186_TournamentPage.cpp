@@ -10,7 +10,7 @@ DIALOG_TEMPLATE(186_TournamentPage){
     "",
     201,
     106,
-    ChildPage,
+    ChildPage | EnterMovesFocus,
     0,
     {
         {IDC_TP_COUNT_LABEL,

@@ -11,7 +11,7 @@ DIALOG_TEMPLATE(203_PromotionPage){
     "",
     201,
     110,
-    ChildPage,
+    ChildPage | EnterMovesFocus,
     0,
     {
         {IDC_PR_ASK_GROUP, GroupBox, {5, 2, 190, 30}, "Запрос на превращение пешки"},

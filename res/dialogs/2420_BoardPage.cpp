@@ -11,7 +11,7 @@ DIALOG_TEMPLATE(2420_BoardPage){
     "",
     206,
     106,
-    ChildPage,
+    ChildPage | EnterMovesFocus,
     0,
     {
         {IDC_BD_TURN_GROUP, GroupBox, {5, 6, 196, 44}, "Положение доски"},

@@ -41,7 +41,7 @@ const DialogTemplate kProbeTemplate{
     "Проба",
     300,
     200,
-    Caption | SystemMenu | ModalFrame | ContextHelp,
+    Caption | SystemMenu | ModalFrame | ContextHelp | EnterMovesFocus,
     0,
     {
         {kEdit, Edit, {5, 5, 40, 12}, "", Border, 3},

@@ -67,9 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"okButton", [](ui::test::DialogDriver& d) { d.Click(IDOK); }, IDOK},
         EndCase{"enterOnTheButton",
                 [](ui::test::DialogDriver& d) {
-                    d.PressKey(res::KeyEnter);  // on the radio button: on to the next control
-                    EXPECT_TRUE(d.dialog().IsOpen());
                     d.Focus(IDOK);
+                    d.PressKey(res::KeyEnter);
+                },
+                IDOK},
+        // The colour dialog's radio buttons are the desktop's own: Enter presses OK at once.
+        EndCase{"enterOnARadioButton",
+                [](ui::test::DialogDriver& d) {
+                    d.Focus(IDC_COLOR_WHITE);
                     d.PressKey(res::KeyEnter);
                 },
                 IDOK},
