@@ -3,9 +3,12 @@
 
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
+#include <QLibrary>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include "platform/detail/ArtLibrary.h"
 #include "res/resource.h"
@@ -132,10 +135,32 @@ QPixmap BitmapPixmap(const std::string& name, qreal dpr) {
     return pixmap;
 }
 
+int DesktopCursorSize() {
+    constexpr int kSmallest = 8, kLargest = 256, kUsual = 24;
+    auto sane = [](int size) { return size >= kSmallest && size <= kLargest; };
+#if QT_CONFIG(xcb)
+    // On X the desktop's cursor library knows the size (from XCURSOR_SIZE, the X resources or
+    // the screen), as for the desktop's own cursors.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        using DefaultSize = int (*)(Display*);
+        const auto defaultSize = reinterpret_cast<DefaultSize>(
+            QLibrary::resolve(QStringLiteral("Xcursor"), 1, "XcursorGetDefaultSize"));
+        if (defaultSize && x11->display())
+            if (const int size = defaultSize(x11->display()); sane(size)) return size;
+    }
+#endif
+    const int size = qEnvironmentVariableIntValue("XCURSOR_SIZE");
+    return sane(size) ? size : kUsual;
+}
+
 QCursor CursorShape(int cursorId) {
-    const QPixmap pixmap = RenderSvg(ArtPath("cursor", std::to_string(cursorId)), {32, 32}, 2.0);
+    // The desktop takes a cursor's pixels as they are: drawn at its cursor size, with the hot
+    // spot in the middle of the hourglass.
+    const int size = DesktopCursorSize();
+    const QPixmap pixmap =
+        RenderSvg(ArtPath("cursor", std::to_string(cursorId)), {size, size}, 1.0);
     if (pixmap.isNull()) return QCursor(Qt::WaitCursor);
-    return QCursor(pixmap, 16, 16);
+    return QCursor(pixmap, size / 2, size / 2);
 }
 
 }  // namespace detail

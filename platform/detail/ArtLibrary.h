@@ -14,6 +14,9 @@ namespace ui::detail {
 QPixmap IconPixmap(int iconId, qreal devicePixelRatio);
 // A bitmap by number ("155") or name ("IDB_BITBACK") at its logical size.
 QPixmap BitmapPixmap(const std::string& name, qreal devicePixelRatio);
+// The cursor at the desktop's cursor size (device pixels), its hot spot in the middle.
 QCursor CursorShape(int cursorId);
+// The size the desktop draws its cursors at, in device pixels.
+int DesktopCursorSize();
 
 }  // namespace ui::detail

@@ -38,6 +38,23 @@ TEST(Art, IconsAreRenderedAtTheScreensResolution) {
     EXPECT_EQ(two.deviceIndependentSize(), QSizeF(32, 32));
 }
 
+TEST(Art, TheWaitCursorHasTheDesktopsSizeAndItsHotSpotInTheMiddle) {
+    ui::EnsureApplication();
+    const QByteArray before = qgetenv("XCURSOR_SIZE");
+    for (int size : {24, 40}) {
+        qputenv("XCURSOR_SIZE", QByteArray::number(size));
+        const QCursor cursor = ui::detail::CursorShape(IDCUR_WAIT);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(size, size));
+        EXPECT_EQ(cursor.hotSpot(), QPoint(size / 2, size / 2));
+    }
+    qputenv("XCURSOR_SIZE", "100000");  // a size no desktop has: the usual one
+    EXPECT_EQ(ui::detail::CursorShape(IDCUR_WAIT).pixmap().size(), QSize(24, 24));
+    if (before.isNull())
+        qunsetenv("XCURSOR_SIZE");
+    else
+        qputenv("XCURSOR_SIZE", before);
+}
+
 TEST(Art, MissingArtGetsAVisiblePlaceholder) {
     ui::EnsureApplication();
     EXPECT_FALSE(ui::IconExists(4242));
