@@ -67,6 +67,50 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 
 }  // namespace
 
+namespace {
+
+// The titles of the course's lessons in order: the lesson text of each source file begins
+// "Урок N. Title.".
+std::vector<std::string> CourseLessonTitles() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(SourceDir / "tutorial" / "course"))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> titles;
+    for (const fs::path& file : files) {
+        std::istringstream lines(ReadFile(file));
+        for (std::string line; std::getline(lines, line);) {
+            if (line != "урок" || !std::getline(lines, line)) continue;
+            const std::size_t start = line.find(". ");
+            const std::size_t end = line.find('.', start + 2);
+            if (start != std::string::npos && end != std::string::npos)
+                titles.push_back(line.substr(start + 2, end - start - 2));
+        }
+    }
+    return titles;
+}
+
+// The items of the list with this id on the page.
+std::vector<std::string> ListItems(const std::string& html, const std::string& id) {
+    std::vector<std::string> items;
+    const std::size_t list = html.find("id=\"" + id + "\"");
+    const std::size_t end = html.find("</ol>", list);
+    if (list == std::string::npos || end == std::string::npos) return items;
+    for (std::size_t at = html.find("<li>", list); at < end; at = html.find("<li>", at)) {
+        at += 4;
+        items.push_back(html.substr(at, html.find("</li>", at) - at));
+    }
+    return items;
+}
+
+}  // namespace
+
+TEST(ManualLinks, TheTutorialPageListsTheLessonsOfTheCourse) {
+    const std::vector<std::string> titles = CourseLessonTitles();
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(ListItems(ReadFile(SourceDir / "help" / "tutorial.html"), "lesson-list"), titles);
+}
+
 TEST(ManualLinks, PagesHaveNoDuplicateIds) {
     const auto pages = ParseManual();
     ASSERT_GE(pages.count(fs::weakly_canonical(HelpDir / "index.html")), 1u) << "no contents page";
