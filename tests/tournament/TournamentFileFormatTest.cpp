@@ -8,11 +8,15 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+
+// The game file name at the end of the known file.
+constexpr std::string_view KnownGameName = "position.chp";
 
 // Keys with one filler byte per character and a negative length key.
 TournamentFileKeys KnownKeys() {
@@ -125,8 +129,8 @@ Bytes KnownFile() {
         0x05,
         0x05,
     };
-    const std::string game = "position.chp";
-    file.insert(file.end(), game.begin(), game.end());
+    for (const char c : std::string_view(KnownGameName))
+        file.push_back(static_cast<unsigned char>(c));
     return file;
 }
 
@@ -182,7 +186,7 @@ TEST(TournamentFileFormat, FreshKeysKeepTheFillerCountSmall) {
 
 TEST(TournamentFileFormat, TheGameNameStopsAtALineEndAndAtItsLimit) {
     Bytes head = KnownFile();
-    head.resize(head.size() - std::string("position.chp").size());
+    head.resize(head.size() - KnownGameName.size());
     struct Case {
         std::string tail;
         std::string read;
