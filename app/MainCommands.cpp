@@ -47,7 +47,7 @@ const std::vector<MainCommand> kCommands = {
     {IDC_CANCEL_SELECTION, [] { CancelSelection(); }},
     {IDC_TAKE_BACK, [] { TakeBackMove(); }},
     {IDC_RESIGN, [] { ConfirmGameEnd("Вы действительно хотите сдаться?", 4); }},
-    {IDC_DRAW, [] { ConfirmGameEnd("Вы действительно согласны на ничью?", 5); }},
+    {IDC_DRAW, DrawCommand},
     {ID_REVIEW_FIRST, ReviewFirst},
     {ID_REVIEW_BACK, ReviewBack},
     {ID_REVIEW_FORWARD, ReviewForward},

@@ -17,8 +17,10 @@
 #include "game/CastlingFlags.h"
 #include "game/GameEnd.h"
 #include "game/GameLine.h"
+#include "game/GameEndCause.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
+#include "game/PositionHistory.h"
 #include "game/RecordLine.h"
 #include "game/Review.h"
 #include "platform/Cp1251.h"
@@ -177,6 +179,8 @@ void ApplyLoadedGame(const LoadedGame& game) {
     ResetGameLine();
     EndReview();
     GameStartClocks = {};
+    GameEndCause = EndCause::None;
+    ForgetPositionHistory();
 }
 
 bool LoadGameFiles(const std::string& path) {

@@ -4,6 +4,7 @@
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "game/CGameResultDlg.h"
+#include "game/DrawByRule.h"
 #include "game/NewGame.h"
 #include "game/Review.h"
 #include "platform/MessageBox.h"
@@ -26,7 +27,8 @@ void EndGame() {
 }  // namespace
 
 void CheckGameEnd() {
-    if (Check < 2) return;
+    if (Check < 2 && GameEndCause == EndCause::None) GameEndCause = AutomaticDraw();
+    if (Check < 2 && GameEndCause == EndCause::None) return;
     EndGame();
 }
 
@@ -35,5 +37,15 @@ void ConfirmGameEnd(const std::string& question, int status) {
                         ui::Icon::Question, MainWnd) != ui::AnswerOk)
         return;
     Check = status;
+    GameEndCause = EndCause::None;
     EndGame();
+}
+
+void DrawCommand() {
+    if (const EndCause claim = ClaimableDraw(); claim != EndCause::None && !GameIsOver()) {
+        GameEndCause = claim;
+        EndGame();
+        return;
+    }
+    ConfirmGameEnd("Вы действительно согласны на ничью?", 5);
 }

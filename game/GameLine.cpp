@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/kestrune.h"
+#include "game/GameEndCause.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "game/TakeBackMove.h"
@@ -95,6 +96,7 @@ const LinePosition& GameLineAt(int step) { return line[step - first]; }
 
 void PlayLineFrom(int step) {
     ApplyPosition(GameLineAt(step).position);
+    GameEndCause = EndCause::None;  // an end found by a rule belonged to the position left
     std::vector<std::string> entries = firstEntries;
     for (int k = first + 1; k <= step; ++k) {
         const LinePosition& p = GameLineAt(k);

@@ -2,6 +2,7 @@
 #include "game/GameResultText.h"
 
 #include "engine/kestrune.h"
+#include "game/GameEndCause.h"
 #include "game/GameState.h"
 #include "tournament/TournamentState.h"
 
@@ -25,6 +26,25 @@ const char* EventText(int check) {
     }
 }
 
+// The line of an ending by rule; side is the side to move.
+std::string RuleText(EndCause cause, int side, const std::string& move) {
+    const std::string at = " на " + move + " ходу.";
+    switch (cause) {
+    case EndCause::DeadPosition: return "Ничья: недостаточно материала для мата" + at;
+    case EndCause::Threefold: return "Ничья: троекратное повторение позиции" + at;
+    case EndCause::Fivefold: return "Ничья: пятикратное повторение позиции" + at;
+    case EndCause::FiftyMoves: return "Ничья по правилу 50 ходов" + at;
+    case EndCause::SeventyFiveMoves: return "Ничья по правилу 75 ходов" + at;
+    case EndCause::TimeLost:
+        return std::string(side == 1 ? "Белыми" : "Черными") + " просрочено время" + at;
+    case EndCause::TimeDrawn:
+        return std::string("Ничья: ") + (side == 1 ? "у белых" : "у черных") + " истекло время" +
+               at;
+    case EndCause::None: break;
+    }
+    return {};
+}
+
 }  // namespace
 
 GameResultText MakeGameResultText() {
@@ -35,7 +55,10 @@ GameResultText MakeGameResultText() {
     GameResultText text;
     text.heading = "Участники:";
     text.players = "Белые - " + PlayerName(1) + " , черные - " + PlayerName(0);
-    text.outcome = std::string(side == 1 ? "Белыми" : "Черными") + " " + EventText(Check) + " на " +
-                   std::to_string(move) + " ходу.";
+    if (GameEndCause != EndCause::None)
+        text.outcome = RuleText(GameEndCause, BlackOrWhite, std::to_string(move));
+    else
+        text.outcome = std::string(side == 1 ? "Белыми" : "Черными") + " " + EventText(Check) +
+                       " на " + std::to_string(move) + " ходу.";
     return text;
 }

@@ -12,8 +12,10 @@
 #include "formats/LegalMoves.h"
 #include "game/CastlingFlags.h"
 #include "game/GameLine.h"
+#include "game/GameEndCause.h"
 #include "game/InitialPosition.h"
 #include "game/MoveList.h"
+#include "game/PositionHistory.h"
 #include "game/PromotionChoice.h"
 #include "game/Review.h"
 #include "platform/MessageBox.h"
@@ -36,6 +38,8 @@ void StartGame(const ChessPosition& start) {
     ResetGameLine();
     EndReview();
     ResetBoardTurn();
+    GameEndCause = EndCause::None;
+    ForgetPositionHistory();
 }
 
 }  // namespace

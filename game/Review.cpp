@@ -54,8 +54,6 @@ bool Ask(const char* question) {
 
 }  // namespace
 
-bool GameIsOver() { return Check >= 2; }
-
 int ShownStep() {
     if (!Reviewable() || shown < 0 || shownOf != How_Many_Steps) return How_Many_Steps;
     // A line not yet brought up to date may start after the game's step.

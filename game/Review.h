@@ -6,9 +6,9 @@
 
 #include <array>
 
-// Whether the game has ended (mate, stalemate, resignation, an agreed draw): no move is made
-// in it any more.
-bool GameIsOver();
+#include "game/GameEndCause.h"
+
+// GameIsOver() (game/GameEndCause.h) says whether the game has ended.
 
 // What the board shows: the game's own position or a past one.
 struct ShownPosition {

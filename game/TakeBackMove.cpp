@@ -3,6 +3,7 @@
 
 #include "engine/kestrune.h"
 #include "game/CastlingTable.h"
+#include "game/GameEndCause.h"
 #include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/MoveKind.h"
@@ -141,7 +142,9 @@ bool TakeBackPosition() {
 void TakeBackMove() {
     // The line keeps the half-move for a redo.
     SyncGameLine();
-    if (TakeBackHalfMove()) DrawBoard();
+    if (!TakeBackHalfMove()) return;
+    GameEndCause = EndCause::None;  // the game goes on from the position before
+    DrawBoard();
 }
 
 void CancelSelection() {

@@ -27,6 +27,7 @@ inline constexpr int IDD_TOURNAMENT_INFO = 185;   // tournament information and 
 inline constexpr int IDD_PAGE_TOURNAMENT = 186;   // settings page "Турниры"
 inline constexpr int IDD_PAGE_PROMOTION = 203;    // settings page "Превращение"
 inline constexpr int IDD_CROSSTABLE = 2800;       // the crosstable of a tournament
+inline constexpr int IDD_PAGE_RULES = 2300;       // settings page "Правила"
 
 // ---- Menu, accelerators, cursor -------------------------------------------------------------
 inline constexpr int IDR_MAIN_MENU = 151;
@@ -301,3 +302,6 @@ inline constexpr int ID_IMPORT_PGN = 33041;
 inline constexpr int ID_COPY_FEN = 33042;
 inline constexpr int ID_PASTE_FEN = 33043;
 inline constexpr int ID_SETUP_POSITION = 33044;
+// ---- Page "Правила" (2300) ------------------------------------------------------------------
+inline constexpr int IDC_RU_DRAW_AUTOMATIC = 2301;
+inline constexpr int IDC_RU_DRAW_ON_CLAIM = 2302;

@@ -8,6 +8,7 @@
 #include "settings/CMiscPage.h"
 #include "settings/CMovesPage.h"
 #include "settings/CPromotionPage.h"
+#include "settings/CRulesPage.h"
 #include "settings/SettingsHelpTopics.h"
 #include "settings/CTournamentPage.h"
 #include "settings/CTutorialPage.h"
@@ -17,6 +18,7 @@ int LastSettingsTab = 0;
 namespace {
 const char* const TabLabels[CSettingsDlg::PageCount] = {
     "Эффекты", "Ходы", "Превращение", "Обучение", "Уровень", "Турниры", "Разное", "Доска",
+    "Правила",
 };
 // Where a page sits inside the tab control, in pixels.
 constexpr int PageLeft = 10, PageTop = 45;
@@ -42,7 +44,8 @@ bool CSettingsDlg::OnInitDialog() {
     pages_ = {std::make_unique<CBoardViewPage>(), std::make_unique<CMovesPage>(),
               std::make_unique<CPromotionPage>(), std::make_unique<CTutorialPage>(),
               std::make_unique<CLevelPage>(),     std::make_unique<CTournamentPage>(),
-              std::make_unique<CMiscPage>(),      std::make_unique<CBoardPage>()};
+              std::make_unique<CMiscPage>(),      std::make_unique<CBoardPage>(),
+              std::make_unique<CRulesPage>()};
     ui::TabControl tabs = GetTabControl(IDC_SETTINGS_TABS);
     for (int i = 0; i < PageCount; ++i) {
         tabs.InsertItem(i, TabLabels[i], reinterpret_cast<std::intptr_t>(pages_[i].get()));

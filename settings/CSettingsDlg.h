@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings dialog: a tab control with the eight pages, each a child dialog that writes its
+// The settings dialog: a tab control with the pages, each a child dialog that writes its
 // settings at once. The caller keeps the snapshot that Cancel puts back (RunSettingsCommand).
 
 #include <array>
@@ -15,7 +15,7 @@ extern int LastSettingsTab;
 
 class CSettingsDlg : public ui::Dialog {
 public:
-    static constexpr int PageCount = 8;
+    static constexpr int PageCount = 9;
 
     CSettingsDlg();
     ~CSettingsDlg() override;

@@ -84,6 +84,9 @@ void SetSettingsHelpTopics(ui::Dialog& settingsDialog) {
         {2424, 2424},
         {2425, 2425},
         {2426, 2426},
+        // "Правила"
+        {2301, 2301},
+        {2302, 2301},
     });
 }
 

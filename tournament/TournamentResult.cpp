@@ -2,6 +2,7 @@
 #include "tournament/TournamentResult.h"
 
 #include "engine/kestrune.h"
+#include "game/GameEndCause.h"
 #include "tournament/KeptGames.h"
 #include "tournament/TournamentFile.h"
 #include "tournament/TournamentSchedule.h"
@@ -30,7 +31,7 @@ void EnterGameResult(int check, int sideToMove) {
 }
 
 int RecordTournamentResult() {
-    EnterGameResult(Check, BlackOrWhite);
+    EnterGameResult(ResultStatus(), BlackOrWhite);
     ++Tournament.GamesPlayed;
     KeepFinishedGame(Tournament.GamesPlayed);
     UpdateFinished();

@@ -7,12 +7,14 @@
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
+#include "settings/ProgramOptions.h"
 #include "tests/support/Position.h"
 
 namespace tavlorex::test {
 
 void GameFixture::SetUp() {
     saved_ = EngineSnapshot::Take();
+    ProgramOpt = DefaultProgramOptions();
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("tavlorex-") + test->test_suite_name() + "-" + test->name() +
                        "-" + std::to_string(getpid());
@@ -36,6 +38,7 @@ void GameFixture::TearDown() {
     std::filesystem::current_path(previousFolder_);
     std::filesystem::remove_all(folder_);
     saved_.Restore();
+    ProgramOpt = DefaultProgramOptions();
     GameMode = 0;
     PlayComputer = 0;
 }

@@ -117,8 +117,10 @@ TEST_F(SettingsDialog, ApplyKeepsTheChangesAndTheLastTabOpensNext) {
     RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
         ui::TabControl tabs = d.dialog().GetTabControl(IDC_SETTINGS_TABS);
         EXPECT_EQ(tabs.GetCurSel(), Level);
-        const std::vector<std::string> labels = {"Эффекты", "Ходы",    "Превращение", "Обучение",
-                                                 "Уровень", "Турниры", "Разное",      "Доска"};
+        const std::vector<std::string> labels = {"Эффекты",  "Ходы",    "Превращение",
+                                                 "Обучение", "Уровень", "Турниры",
+                                                 "Разное",   "Доска",   "Правила"};
+        ASSERT_EQ(labels.size(), static_cast<std::size_t>(CSettingsDlg::PageCount));
         for (int i = 0; i < CSettingsDlg::PageCount; ++i) {
             EXPECT_EQ(tabs.GetItemText(i), labels[i]);
             EXPECT_EQ(settings.Page(i).IsVisible(), i == Level) << i;

@@ -9,6 +9,7 @@
 #include "game/GameState.h"
 #include "game/StepRecords.h"
 #include "settings/OptionTable.h"
+#include "settings/ProgramOptions.h"
 #include "tests/settings/ConfigFolder.h"
 
 namespace settings_test {
@@ -16,6 +17,7 @@ namespace settings_test {
 inline void FactorySettings() {
     for (int n = 0; n < OptionCount; ++n) Opt[n] = OptionTable[n].defaultValue;
     Deep_Look = Opt[SearchDepth];
+    ProgramOpt = DefaultProgramOptions();
 }
 
 class SettingsTest : public ::testing::Test {

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Settings page "Правила": whether threefold repetition and fifty moves end a game at once or
+// give the right to claim a draw.
+
+#include "settings/SettingsPage.h"
+
+class CRulesPage : public SettingsPage {
+public:
+    CRulesPage();
+    bool OnInitDialog() override;
+};
