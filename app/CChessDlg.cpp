@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CChessDlg.h"
 
+#include "app/AccessibleNames.h"
 #include "app/BoardColours.h"
 #include "app/Holidays.h"
 #include "app/Layout.h"
 #include "engine/kestrune.h"
+#include "game/BoardKeyboard.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "platform/Art.h"
@@ -45,6 +47,10 @@ bool CChessDlg::OnInitDialog() {
     GetButton(IDC_PREV_LESSON).SetBitmap(IDB_PREV_LESSON);
     GetButton(IDC_NEXT_LESSON).SetBitmap(IDB_NEXT_LESSON);
     GetButton(IDC_LEAVE_TUTORIAL).SetBitmap(IDB_LEAVE_TUTORIAL);
+    // The board is reached by Tab for keyboard play; the controls get their spoken names.
+    SetClientFocusable(true);
+    NameMainWindowControls(*this);
+    ResetBoardCursor();
     // 9.
     WhitePen = {0xFFFFFF, 1};
     BlackPen = {0x000000, 1};

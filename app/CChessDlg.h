@@ -21,6 +21,10 @@ public:
     void OnLButtonDown(int x, int y) override;
     // Escape becomes F10 before the accelerators see it.
     bool PreTranslateKey(ui::KeyStroke& key) override;
+    // The board with the focus: keyboard play (BoardKeyboard).
+    bool OnClientKey(const ui::KeyStroke& key) override;
+    // A square's tooltip: its name and what stands on it.
+    std::string ClientToolTip(int x, int y) override;
 
     // ---- Kept for the whole run (made by OnInitDialog, freed by ShutDown) -----------------
     std::unique_ptr<ui::Surface> BoardSurface;  // 394 x 406, the board is drawn here whole

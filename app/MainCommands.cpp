@@ -6,6 +6,7 @@
 #include "exchange/ExchangeCommands.h"
 #include "files/GameFileCommands.h"
 #include "game/BoardClick.h"
+#include "game/BoardKeyboard.h"
 #include "game/BoardOrientation.h"
 #include "game/GameEnd.h"
 #include "game/GameState.h"
@@ -13,6 +14,7 @@
 #include "game/NewGame.h"
 #include "game/Review.h"
 #include "platform/Help.h"
+#include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
 #include "tournament/TournamentMode.h"
@@ -89,6 +91,18 @@ void CChessDlg::WireCommands() {
 }
 
 // A left click on the client area: the board's part of the game, or of the tutorial's exercises.
+bool CChessDlg::OnClientKey(const ui::KeyStroke& key) {
+    // Keys held with Ctrl or Alt are the accelerators' and the menu's; the tutorial's board is
+    // for looking at.
+    if ((key.modifiers & (res::ModCtrl | res::ModAlt)) != 0 || GameMode == 2) return false;
+    return BoardKey(key.key, key.text);
+}
+
+std::string CChessDlg::ClientToolTip(int x, int y) {
+    const int square = BoardSquareAt(x, y);
+    return square == -1 ? std::string() : SquareDescription(square);
+}
+
 void CChessDlg::OnLButtonDown(int x, int y) {
     if (GameMode == 2)
         TutorialBoardClick(x, y);

@@ -12,10 +12,12 @@
 
 namespace {
 
-// The piece a pawn of side s becomes: the computer always takes a queen; a person is asked
-// when the settings say so, otherwise gets the default piece of the side.
+// The piece a pawn of side s becomes: the computer always takes a queen; a person gets the
+// piece a typed move names, or is asked when the settings say so, otherwise gets the default
+// piece of the side.
 int ChoosePromotionPiece(int s) {
     if (Computer == 1 && BW == s) return 3;
+    if (TypedPromotion != kNoPromotion) return TypedPromotion;
     if (Opt[s == 1 ? AskPromotionWhite : AskPromotionBlack] != 0) {
         RunPromotionDialog(s);
         return PromotionChoice;

@@ -2,3 +2,4 @@
 #include "game/PromotionChoice.h"
 
 int PromotionChoice = 0;
+int TypedPromotion = kNoPromotion;

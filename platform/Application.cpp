@@ -38,7 +38,15 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         Dialog::Impl* dialog = Dialog::Impl::OfWindow(widget);
         if (!dialog || !dialog->open) return false;
-        const auto stroke = detail::StrokeOf(*static_cast<QKeyEvent*>(event));
+        const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        auto stroke = detail::StrokeOf(keyEvent);
+        if (press) {
+            // Characters without a key code ("-", "=", ":") still reach the client area.
+            const QString text = keyEvent.text();
+            if (!stroke && !text.isEmpty()) stroke = KeyStroke{};
+            if (stroke && !text.isEmpty() && text.at(0).isPrint())
+                stroke->text = text.toStdString();
+        }
         if (!stroke) return false;
         if (!press) {
             // An accelerator is claimed before the menu's mnemonics can take the key.

@@ -157,6 +157,16 @@ Rect Control::WindowRect() const {
     return {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
 }
 
+void Control::SetToolTip(const std::string& utf8) {
+    if (core_ && core_->widget) core_->widget->setToolTip(QString::fromStdString(utf8));
+}
+
+void Control::SetAccessibleName(const std::string& name, const std::string& description) {
+    if (!core_ || !core_->widget) return;
+    core_->widget->setAccessibleName(QString::fromStdString(name));
+    core_->widget->setAccessibleDescription(QString::fromStdString(description));
+}
+
 void Control::RepaintNow() {
     if (core_ && core_->widget && core_->widget->isVisible()) core_->widget->repaint();
 }

@@ -42,6 +42,9 @@ public:
     void SetFocus();
     bool HasFocus() const;
     Rect WindowRect() const;  // in client pixels of its dialog
+    // The tooltip, and what screen readers say of the control (its name and description).
+    void SetToolTip(const std::string& utf8);
+    void SetAccessibleName(const std::string& name, const std::string& description);
     // Repaints the control at once (before a long computation).
     void RepaintNow();
 

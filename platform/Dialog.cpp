@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,6 +53,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { impl_.PaintClient(this); }
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+        auto* help = static_cast<QHelpEvent*>(e);
+        const std::string tip = impl_.self.ClientToolTip(help->pos().x(), help->pos().y());
+        if (tip.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+        return true;
+    }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) {
             const QPoint p = e->position().toPoint();
@@ -283,6 +297,8 @@ bool Dialog::Impl::IsAccelerator(KeyStroke stroke) {
 
 bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
     Dialog& top = TopDialog();
+    if (focus && focus == top.impl().client && top.OnClientKey(stroke)) return true;
+    if (stroke.key == 0) return false;  // a character without a key code: only for the client
     if (top.PreTranslateKey(stroke)) return true;
 
     if (const res::AcceleratorTable* table = top.impl().accelerators) {
@@ -355,8 +371,18 @@ bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
 void Dialog::Impl::PaintClient(QWidget* on) {
     QPainter painter(on);
     if (!shownImage.isNull()) painter.drawImage(shownAt, shownImage);
-    auto dc = detail::MakeDrawContext(painter);
-    self.OnPaint(*dc);
+    {
+        auto dc = detail::MakeDrawContext(painter);
+        self.OnPaint(*dc);
+    }
+    if (on->hasFocus() && focusFrame.Width() > 0) {
+        QStyleOptionFocusRect option;
+        option.initFrom(on);
+        option.rect =
+            QRect(focusFrame.left, focusFrame.top, focusFrame.Width(), focusFrame.Height());
+        option.backgroundColor = Qt::white;
+        on->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, on);
+    }
 }
 
 namespace detail {
@@ -558,6 +584,29 @@ int Dialog::FocusedControlId() const {
     ControlCore* core =
         impl_->window ? detail::CoreOf(impl_->window->window()->focusWidget()) : nullptr;
     return core && core->owner == this ? core->id : 0;
+}
+
+void Dialog::SetClientFocusable(bool focusable) {
+    if (impl_->client) impl_->client->setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void Dialog::SetClientFocus() {
+    if (impl_->client) impl_->client->setFocus(Qt::TabFocusReason);
+}
+
+bool Dialog::ClientHasFocus() const {
+    return impl_->client && impl_->client->window()->focusWidget() == impl_->client;
+}
+
+void Dialog::SetClientFocusFrame(const Rect& frame) {
+    impl_->focusFrame = frame;
+    if (impl_->client) impl_->client->update();
+}
+
+void Dialog::SetClientAccessibleName(const std::string& name, const std::string& description) {
+    if (!impl_->client) return;
+    impl_->client->setAccessibleName(QString::fromStdString(name));
+    impl_->client->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void Dialog::SetTitle(const std::string& utf8) {

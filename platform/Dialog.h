@@ -37,6 +37,7 @@ namespace ui {
 struct KeyStroke {
     int key = 0;
     std::uint32_t modifiers = 0;
+    std::string text;  // the character typed, UTF-8 (empty for keys that type none)
 };
 
 // One item of an owner-drawn list box or combo box to be painted. The platform paints the
@@ -90,6 +91,11 @@ public:
     // Every key press in the dialog comes here first; change the stroke or return true to
     // swallow it. Afterwards the accelerators and the dialog's own keys get it.
     virtual bool PreTranslateKey(KeyStroke&) { return false; }
+    // A key press while the client area itself has the focus (SetClientFocusable), before
+    // PreTranslateKey; return true to use it. Keys without a code come with key 0 and text.
+    virtual bool OnClientKey(const KeyStroke&) { return false; }
+    // The tooltip of the client area at client coordinates; empty for none.
+    virtual std::string ClientToolTip(int /*x*/, int /*y*/) { return {}; }
 
     // ---- Handlers by control id ----------------------------------------------------------
     // A button click, a menu command or an accelerator (buttons and menu items with the same
@@ -125,6 +131,17 @@ public:
     TreeView GetTreeView(int id);
     TabControl GetTabControl(int id);
     int FocusedControlId() const;  // 0 when no control of this dialog has the focus
+
+    // ---- The client area as a control of its own -----------------------------------------
+    // Tab reaches the client area (it comes before the controls in the Tab order, the first
+    // focus stays on the first control); while it has the focus, a dotted focus
+    // frame is drawn around `frame` (client pixels) over the painting, and keys go to OnClientKey.
+    void SetClientFocusable(bool focusable);
+    void SetClientFocus();
+    bool ClientHasFocus() const;
+    void SetClientFocusFrame(const Rect& frame);
+    // What screen readers say of the client area.
+    void SetClientAccessibleName(const std::string& name, const std::string& description);
 
     // ---- Window --------------------------------------------------------------------------
     void SetTitle(const std::string& utf8);

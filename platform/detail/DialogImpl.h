@@ -55,6 +55,7 @@ struct Dialog::Impl {
     const res::AcceleratorTable* accelerators = nullptr;
     std::map<int, int> helpTopics;
 
+    Rect focusFrame;    // drawn while the client area has the focus
     QImage shownImage;  // the last surface copied to the window
     QPoint shownAt;
 

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Play on the board from the keyboard while it has the focus. The arrow keys move a cursor
+// over the cells of the screen; Enter or Space at the cursor is a click on its square, so
+// both clicks of a move go through BoardClick with its rules. A typed move ("e2e4", "Кg1-f3",
+// "Nf3", "O-O", "e8Ф") is collected letter by letter and played on Enter, again as the two
+// clicks; a move that does not exist, or that fits several pieces, is only reported.
+#include <string>
+
+// The cell (0..63, row by row from the top left of the drawn board) under the cursor.
+int BoardCursorCell();
+// A new window: the cursor on the cell of the player's king's pawn file, bottom row but one.
+void ResetBoardCursor();
+// The text typed so far and not yet played.
+const std::string& TypedMoveText();
+
+// A key for the board: key is a res::KeyCode (0 for a character without one), text the
+// character typed. Returns true when the board used it.
+bool BoardKey(int key, const std::string& text);
+
+// Plays the move `text` names in the game's position, as the two clicks of its squares.
+void PlayTypedMove(const std::string& text);
+
+// "e4, белый конь", "d5, пусто": the square and what stands on it.
+std::string SquareDescription(int square);

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Play from the keyboard on the real main window: the board's cursor, Enter and Space as the
+// clicks, typed moves in both alphabets, and the names screen readers and tooltips give.
+#include "tests/app/MainWindowFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "app/BoardDrawing.h"
+#include "game/BoardKeyboard.h"
+#include "game/BoardOrientation.h"
+#include "platform/detail/ControlCore.h"
+#include "platform/detail/DialogImpl.h"
+#include "res/resource.h"
+#include "tests/support/Position.h"
+
+namespace {
+
+using tavlorex::test::SquareOf;
+
+class BoardKeyboardTest : public MainWindowTest {
+protected:
+    QWidget* Board() { return dlg->impl().client; }
+
+    void StartWithFocus() {
+        Start();
+        dlg->SetClientFocus();
+    }
+    void Press(int qtKey, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(Board(), &press);
+    }
+    // Types the characters as the desktop delivers them: the key of each and its text.
+    void Type(const std::string& utf8) {
+        for (QChar c : QString::fromStdString(utf8)) Press(c.toUpper().unicode(), c);
+    }
+    void TypeMove(const std::string& utf8) {
+        Type(utf8);
+        Press(Qt::Key_Return);
+    }
+    void Arrows(int qtKey, int times) {
+        for (int i = 0; i < times; ++i) Press(qtKey);
+    }
+};
+
+// ---- Typed moves -----------------------------------------------------------------------------
+
+struct TypedCase {
+    const char* name;
+    const char* fen;
+    const char* text;
+    const char* to;       // the square that then holds `piece`; nullptr: no move is made
+    int piece;            // the engine's code there
+    const char* message;  // the message shown, nullptr for none
+};
+
+constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
+constexpr const char* kTwoKnights = "4k3/8/8/8/8/5N2/8/1N2K3 w - -";
+constexpr const char* kCastlings = "4k3/8/8/8/8/8/8/R3K2R w KQ -";
+constexpr const char* kPromotion = "k7/4P3/8/8/8/8/8/4K3 w - -";
+
+const TypedCase kTypedCases[] = {
+    {"LongLatin", kStart, "e2e4", "e4", 1, nullptr},
+    {"LongWithDash", kStart, "e2-e4", "e4", 1, nullptr},
+    {"LongRussianKnight", kStart, "Кg1-f3", "f3", 5, nullptr},
+    {"ShortLatinKnight", kStart, "Nf3", "f3", 5, nullptr},
+    {"ShortRussianKnight", kStart, "Кc3", "c3", 5, nullptr},
+    {"ShortCastling", kCastlings, "O-O", "g1", 11, nullptr},
+    {"LongCastlingWithZeros", kCastlings, "0-0-0", "c1", 11, nullptr},
+    {"RussianQueen", kPromotion, "e8Ф", "e8", 9, nullptr},
+    {"LatinQueen", kPromotion, "e8Q", "e8", 9, nullptr},
+    {"LatinKnight", kPromotion, "e8=N", "e8", 5, nullptr},
+    {"RussianRook", kPromotion, "e7-e8Л", "e8", 7, nullptr},
+    {"NoSuchMove", kStart, "e2e5", nullptr, 0, "Хода «e2e5» нет."},
+    {"NoMoveAtAll", kStart, "привет", nullptr, 0, "Хода «привет» нет."},
+    {"KingCannotCastle", kStart, "O-O", nullptr, 0, "Хода «O-O» нет."},
+    {"TwoKnightsLatin", kTwoKnights, "Nd2", nullptr, 0,
+     "Ход «Nd2» неоднозначен, могут пойти: Кb1, Кf3."},
+    {"TwoKnightsRussian", kTwoKnights, "Кd2", nullptr, 0,
+     "Ход «Кd2» неоднозначен, могут пойти: Кb1, Кf3."},
+};
+
+class TypedMove : public BoardKeyboardTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedMove, IsPlayedOrReported) {
+    const TypedCase& c = GetParam();
+    StartWithFocus();
+    ASSERT_TRUE(tavlorex::test::SetUpPosition(c.fen));
+    DrawBoard();
+    const std::string before = tavlorex::test::PositionFen();
+    if (c.message) user->AnswerMessage(ui::AnswerOk, c.message);
+    TypeMove(c.text);
+    EXPECT_TRUE(TypedMoveText().empty());
+    if (c.to) {
+        EXPECT_EQ(Chess_Board[SquareOf(c.to)], c.piece);
+        EXPECT_EQ(How_Many_Steps, 1);
+        EXPECT_EQ(BlackOrWhite, 0);
+    } else {
+        EXPECT_EQ(tavlorex::test::PositionFen(), before);
+        EXPECT_EQ(How_Many_Steps, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedMove, ::testing::ValuesIn(kTypedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardKeyboardTest, TypedMoveReplacesAPieceSelectedByClick) {
+    StartWithFocus();
+    ui::test::ClickAt(*dlg, 65 + 40 * 3, 65 + 40 * 6);  // d2
+    ASSERT_EQ(NumbHfStep, 1);
+    TypeMove("e2e4");
+    EXPECT_EQ(Chess_Board[SquareOf("e4")], 1);
+    EXPECT_EQ(Chess_Board[SquareOf("d2")], 1);
+}
+
+TEST_F(BoardKeyboardTest, BackspaceAndEscapeEditTheTypedText) {
+    StartWithFocus();
+    Type("e2e5");
+    Press(Qt::Key_Backspace);
+    Type("4");
+    EXPECT_EQ(TypedMoveText(), "e2e4");
+    Press(Qt::Key_Escape);  // drops the text, the window stays open
+    EXPECT_TRUE(TypedMoveText().empty());
+    EXPECT_TRUE(dlg->IsOpen());
+    Type("Кр");
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(TypedMoveText(), "К");
+}
+
+// ---- The cursor ------------------------------------------------------------------------------
+
+TEST_F(BoardKeyboardTest, EnterAndSpaceAtTheCursorAreTheTwoClicks) {
+    StartWithFocus();
+    EXPECT_TRUE(dlg->ClientHasFocus());
+    EXPECT_EQ(BoardCursorCell(), 52);  // e2 on a board that is not turned
+    Press(Qt::Key_Return);
+    EXPECT_EQ(NumbHfStep, 1);
+    EXPECT_EQ(START, SquareOf("e2"));
+    Arrows(Qt::Key_Up, 2);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Chess_Board[SquareOf("e4")], 1);
+    EXPECT_EQ(How_Many_Steps, 1);
+}
+
+TEST_F(BoardKeyboardTest, CursorStopsAtTheEdgesAndFollowsTheScreen) {
+    StartWithFocus();
+    Arrows(Qt::Key_Left, 10);
+    Arrows(Qt::Key_Down, 10);
+    EXPECT_EQ(BoardCursorCell(), 56);
+    TurnBoard();
+    Arrows(Qt::Key_Right, 4);
+    Arrows(Qt::Key_Up, 6);  // cell 12: d2 on the turned board
+    ASSERT_EQ(BoardCursorCell(), 12);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(START, SquareOf("d2"));
+}
+
+TEST_F(BoardKeyboardTest, TabReachesTheBoardAndCtrlKeysStayAccelerators) {
+    Start();
+    EXPECT_EQ(Board()->focusPolicy(), Qt::TabFocus);
+    dlg->SetClientFocus();
+    TypeMove("e2e4");
+    ASSERT_EQ(How_Many_Steps, 1);
+    QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    QApplication::sendEvent(Board(), &undo);
+    EXPECT_EQ(How_Many_Steps, 0);
+}
+
+// A short game from the keyboard alone, both sides, cursor and typed moves mixed, with a
+// castling and a promotion.
+TEST_F(BoardKeyboardTest, ShortGameFromTheKeyboardAlone) {
+    StartWithFocus();
+    Press(Qt::Key_Return);  // e2 under the cursor
+    Arrows(Qt::Key_Up, 2);
+    Press(Qt::Key_Return);  // e4
+    for (const char* move : {"f7f5", "exf5", "g7-g6", "f5:g6", "Кf6", "Nf3", "d6", "Сc4", "Сe6",
+                             "O-O", "Сxc4", "gxh7", "Лg8", "hxg8Ф"})
+        TypeMove(move);
+    EXPECT_EQ(How_Many_Steps, 15);
+    EXPECT_EQ(Chess_Board[SquareOf("g1")], 11);
+    EXPECT_EQ(Chess_Board[SquareOf("f1")], 7);
+    EXPECT_EQ(Chess_Board[SquareOf("g8")], 9);
+    EXPECT_EQ(Chess_Board[SquareOf("c4")], 4);
+    EXPECT_EQ(user->Messages().size(), 0u);
+}
+
+// ---- What screen readers and tooltips say ----------------------------------------------------
+
+QString AccessibleText(QObject* object, QAccessible::Text which) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(which) : QString();
+}
+
+TEST_F(BoardKeyboardTest, ControlsAndBoardHaveRussianNames) {
+    Start();
+    struct Expected {
+        int id;
+        const char* name;
+        bool tooltip;
+    };
+    for (const Expected& e : {Expected{IDC_PREV_LESSON, "Предыдущий урок", true},
+                              Expected{IDC_NEXT_LESSON, "Следующий урок", true},
+                              Expected{IDC_PREV_DIAGRAM, "Предыдущая диаграмма", true},
+                              Expected{IDC_NEXT_DIAGRAM, "Следующая диаграмма", true},
+                              Expected{IDC_LEAVE_TUTORIAL, "Выход из обучения", true},
+                              Expected{IDC_LESSON_SLIDER, "Урок", false},
+                              Expected{IDC_DIAGRAM_SLIDER, "Диаграмма", false},
+                              Expected{IDC_MOVE_LIST, "Ходы партии", false},
+                              Expected{IDC_LESSON_TEXT, "Текст урока", false},
+                              Expected{IDC_DIAGRAM_TEXT, "Текст диаграммы", false}}) {
+        QWidget* widget = dlg->impl().byId.at(e.id)->widget;
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(AccessibleText(widget, QAccessible::Name).toStdString(), e.name);
+        EXPECT_FALSE(AccessibleText(widget, QAccessible::Description).isEmpty());
+        EXPECT_EQ(widget->toolTip().toStdString(), e.tooltip ? e.name : "");
+    }
+    EXPECT_EQ(AccessibleText(Board(), QAccessible::Name).toStdString(), "Шахматная доска");
+    EXPECT_FALSE(AccessibleText(Board(), QAccessible::Description).isEmpty());
+}
+
+TEST_F(BoardKeyboardTest, SquareTooltipsNameTheSquareAndItsPiece) {
+    Start();
+    EXPECT_EQ(dlg->ClientToolTip(65 + 40 * 6, 65 + 40 * 7), "g1, белый конь");
+    EXPECT_EQ(dlg->ClientToolTip(65 + 40 * 3, 65), "d8, чёрный ферзь");
+    EXPECT_EQ(dlg->ClientToolTip(65 + 40 * 4, 65 + 40 * 6), "e2, белая пешка");
+    EXPECT_EQ(dlg->ClientToolTip(65 + 40 * 3, 65 + 40 * 3), "d5, пусто");
+    EXPECT_EQ(dlg->ClientToolTip(10, 10), "");
+    TurnBoard();
+    EXPECT_EQ(dlg->ClientToolTip(65, 65), "h1, белая ладья");
+}
+
+}  // namespace
