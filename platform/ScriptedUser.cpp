@@ -282,7 +282,7 @@ void DialogDriver::PressKey(int key, std::uint32_t modifiers) {
     QWidget* focus = window ? window->focusWidget() : nullptr;
     Dialog::Impl* owner = Dialog::Impl::OfWindow(focus);
     Dialog::Impl& impl = owner ? *owner : dialog_.impl();
-    if (!impl.HandleKey(KeyStroke{key, modifiers}, focus) && focus) {
+    if (!impl.HandleKey(KeyStroke{key, modifiers, {}}, focus) && focus) {
         QKeyEvent press(QEvent::KeyPress, detail::QtKeyOf(key), detail::QtModifiersOf(modifiers));
         QApplication::sendEvent(focus, &press);
     }
@@ -342,7 +342,8 @@ void PressKey(Dialog& dialog, int key, std::uint32_t modifiers) {
     QWidget* focus = window ? window->focusWidget() : nullptr;
     if (!focus || Dialog::Impl::OfWindow(focus) == nullptr) {
         // Nothing of the dialog has the focus (offscreen windows are never active): the window takes the key.
-        if (!dialog.impl().HandleKey(KeyStroke{key, modifiers}, nullptr) && dialog.impl().window) {
+        if (!dialog.impl().HandleKey(KeyStroke{key, modifiers, {}}, nullptr) &&
+            dialog.impl().window) {
             QKeyEvent press(QEvent::KeyPress, detail::QtKeyOf(key),
                             detail::QtModifiersOf(modifiers));
             QApplication::sendEvent(dialog.impl().window, &press);
