@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -376,12 +375,13 @@ void Dialog::Impl::PaintClient(QWidget* on) {
         self.OnPaint(*dc);
     }
     if (on->hasFocus() && focusFrame.Width() > 0) {
-        QStyleOptionFocusRect option;
-        option.initFrom(on);
-        option.rect =
-            QRect(focusFrame.left, focusFrame.top, focusFrame.Width(), focusFrame.Height());
-        option.backgroundColor = Qt::white;
-        on->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, on);
+        // The style's own focus frame is too faint on a board's dark squares: a thick frame
+        // in the desktop's highlight colour shows on light and dark alike.
+        painter.setPen(QPen(on->palette().color(QPalette::Highlight), 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRect(focusFrame.left, focusFrame.top, focusFrame.Width(), focusFrame.Height())
+                .adjusted(2, 2, -3, -3));
     }
 }
 

@@ -134,7 +134,7 @@ public:
 
     // ---- The client area as a control of its own -----------------------------------------
     // Tab reaches the client area (it comes before the controls in the Tab order, the first
-    // focus stays on the first control); while it has the focus, a dotted focus
+    // focus stays on the first control); while it has the focus, a focus
     // frame is drawn around `frame` (client pixels) over the painting, and keys go to OnClientKey.
     void SetClientFocusable(bool focusable);
     void SetClientFocus();
