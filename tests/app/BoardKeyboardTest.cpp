@@ -58,7 +58,8 @@ struct TypedCase {
 constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
 constexpr const char* kTwoKnights = "4k3/8/8/8/8/5N2/8/1N2K3 w - -";
 constexpr const char* kCastlings = "4k3/8/8/8/8/8/8/R3K2R w KQ -";
-constexpr const char* kPromotion = "k7/4P3/8/8/8/8/8/4K3 w - -";
+// A black pawn keeps a knight promotion from a draw for want of material.
+constexpr const char* kPromotion = "k7/4P2p/8/8/8/8/8/4K3 w - -";
 
 const TypedCase kTypedCases[] = {
     {"LongLatin", kStart, "e2e4", "e4", 1, nullptr},
