@@ -155,6 +155,9 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names, std:
     const int entries = (steps + 1) / 2;
     if (static_cast<int>(notationLines.size()) < entries) return damaged(names[2]);
     for (int i = 0; i < entries; ++i) game.notation.push_back(cp1251::ToUtf8(notationLines[i]));
+    // A take-back can leave the last move without an entry (one that held only Black's
+    // half-move); its save then holds an empty line, which is no entry either.
+    if (!game.notation.empty() && game.notation.back().empty()) game.notation.pop_back();
     return game;
 }
 

@@ -25,7 +25,12 @@ std::vector<FileContent> GameFiles(const std::array<std::string, 3>& names) {
     std::string records, notation;
     const int steps = std::min<int>(How_Many_Steps, static_cast<int>(StepRecords.size()));
     for (int i = 0; i < steps; ++i) {
-        if (i % 2 == 0) notation += cp1251::FromUtf8(MoveListEntry(i / 2)) + "\n";
+        // A move whose entry a take-back removed (it held only Black's half-move) gets an empty
+        // line, so that the file keeps one line per move.
+        const int entry = i / 2;
+        if (i % 2 == 0)
+            notation +=
+                (entry < MoveListCount() ? cp1251::FromUtf8(MoveListEntry(entry)) : "") + "\n";
         records += StepRecords[i];
     }
     // The position file goes last: its half-move count says how much of the others a load reads.

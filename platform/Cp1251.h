@@ -8,7 +8,7 @@
 
 namespace cp1251 {
 
-// Every byte has a character (0x98, unassigned, becomes U+FFFD).
+// Every byte has a character (0x98, unassigned, becomes U+0098), so every byte comes back.
 std::string ToUtf8(std::string_view cp1251Bytes);
 // Characters without a code in 1251, and bytes that are not valid UTF-8, become '?'.
 std::string FromUtf8(std::string_view utf8);

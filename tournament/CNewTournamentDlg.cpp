@@ -25,6 +25,12 @@ const char* const Confirmation = "Подтверждение";
 // reads it.
 long LeadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
+// A tab or a line end in a name would break the table it is shown in.
+bool HasControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 }  // namespace
 
 std::string DefaultParticipantName(int displayNumber) {
@@ -162,12 +168,13 @@ void CNewTournamentDlg::RenameItem() {
         if (ParticipantItems[k - 1] == selected) selectedNumber = k;
     if (selectedNumber == 0 && !IsPlainTournamentName(text)) {
         ui::ShowMessage("Название турнира станет именем его файла и не может содержать "
-                        "символы \"/\" и \"\\\", две точки подряд и управляющие символы!",
+                        "символы \"/\" и \"\\\", две точки подряд и управляющие символы "
+                        "и не может начинаться с точки!",
                         Attention, ui::Buttons::Ok, ui::Icon::Warning, this);
         edit.SetFocus();
         return;
     }
-    if (selectedNumber != 0 && !cp1251::Representable(text)) {
+    if (selectedNumber != 0 && (!cp1251::Representable(text) || HasControlCharacter(text))) {
         ui::ShowMessage("Имя содержит символы, которые нельзя сохранить в файле турнира!",
                         Attention, ui::Buttons::Ok, ui::Icon::Warning, this);
         edit.SetFocus();

@@ -11,6 +11,7 @@
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
+#include "tournament/TournamentNameRules.h"
 #include "tournament/TournamentSchedule.h"
 #include "tournament/TournamentState.h"
 
@@ -24,13 +25,37 @@ const char* const Attention = "Внимание!";
 // A sound tournament file is a few hundred bytes; a longer one is read only this far.
 constexpr size_t ReadLimit = 1 << 20;
 
+// The game's name as the tournament file keeps it: a bare name when the game lies in the
+// working folder, where the file is read again.
+std::string GameNameForFile(const std::string& path) {
+    const std::filesystem::path game(path);
+    std::error_code error;
+    if (game.has_parent_path() &&
+        std::filesystem::equivalent(game.parent_path(), std::filesystem::current_path(), error))
+        return game.filename().string();
+    return path;
+}
+
+// The postponed game comes only from the working folder, under a plain name: a file that
+// names anything else could make later saves overwrite files elsewhere.
+void LoadPostponedGame(const std::string& name) {
+    if (IsPlainTournamentName(name)) {
+        LoadGameFiles(name);
+        return;
+    }
+    ui::ShowMessage("Файл " + TournamentFileName(TournamentName) +
+                        " называет отложенную партию вне рабочей папки:\n" + name +
+                        "\nОна не загружается, турнир продолжается новой партией.",
+                    Attention, ui::Buttons::Ok, ui::Icon::Warning, MainDlg);
+}
+
 TournamentFileContent ContentInMemory() {
     TournamentFileContent content;
     content.Record = Tournament;
     for (int k = 0; k < Tournament.ParticipantCount; ++k)
         content.Names.push_back(cp1251::FromUtf8(ParticipantNames[k]));
     content.Results = ResultsTable;
-    content.GameFileName = cp1251::FromUtf8(GameFileNames[0]);
+    content.GameFileName = cp1251::FromUtf8(GameNameForFile(GameFileNames[0]));
     return content;
 }
 
@@ -62,6 +87,16 @@ bool ReplaceTournamentFile(const std::string& path, const std::vector<unsigned c
 
 std::string TournamentFileName(const std::string& tournamentName) {
     return tournamentName + ".cht";
+}
+
+bool PostponedGameNameFits() {
+    const std::string name = GameNameForFile(GameFileNames[0]);
+    if (IsPlainTournamentName(name) && cp1251::Representable(name)) return true;
+    ui::ShowMessage("Турнир не отложен: партию " + GameFileNames[0] +
+                        " нельзя указать в файле турнира. Сохраните ее в рабочей папке под "
+                        "именем из русских и латинских букв, цифр и знаков.",
+                    Attention, ui::Buttons::Ok, ui::Icon::Warning, MainDlg);
+    return false;
 }
 
 int WriteTournamentFile(bool skipQuestion, ui::Dialog* owner) {
@@ -101,6 +136,6 @@ bool ReadTournamentFile() {
         (Opt[AskAutoloadPostponedGame] == 0 ||
          ui::ShowMessage("Загрузить сохраненную партию?", Attention, ui::Buttons::YesNo,
                          ui::Icon::Question, MainDlg) == ui::AnswerYes))
-        LoadGameFiles(cp1251::ToUtf8(content.GameFileName));
+        LoadPostponedGame(cp1251::ToUtf8(content.GameFileName));
     return true;
 }

@@ -19,6 +19,10 @@ std::string TournamentFileName(const std::string& tournamentName);
 // the write failed (the file then stays as it was).
 int WriteTournamentFile(bool skipQuestion, ui::Dialog* owner);
 
+// Whether the game in progress can be named in the tournament file for loading it later: a
+// plain name of the working folder in code page 1251. Says why not, otherwise.
+bool PostponedGameNameFits();
+
 // Reads and checks the file of the named tournament into content; a damaged file is refused
 // with a message naming it.
 bool ReadTournamentContent(const std::string& tournamentName, TournamentFileContent& content);

@@ -171,5 +171,15 @@ TournamentFileFault DecodeTournamentFile(const std::vector<unsigned char>& bytes
     if (record.TournamentFinished != 1 &&
         !ScheduleHasGame(n, record.ScheduleDistance, record.ScheduleIndex))
         return TournamentFileFault::BadSchedule;
+    // The next game of an unfinished tournament follows as many games as were played; a
+    // finished one has played them all. Otherwise the next result would make a file that
+    // cannot be read.
+    const int total = TournamentGameCount(n);
+    const bool finished = record.TournamentFinished == 1;
+    if ((!finished && record.TournamentFinished != 0) || record.GamesPlayed < 0 ||
+        finished != (record.GamesPlayed == total) ||
+        (!finished &&
+         GamesBefore(n, record.ScheduleDistance, record.ScheduleIndex) != record.GamesPlayed))
+        return TournamentFileFault::BadGameCount;
     return TournamentFileFault::None;
 }

@@ -34,7 +34,8 @@ enum class TournamentFileFault {
     BadNameLength,  // a negative name length, or filler keys that make no sense
     BadResult,      // a result outside 0 .. 2, or a result against oneself
     UnknownScheme,
-    BadSchedule,  // an unfinished tournament whose next game is not in the schedule
+    BadSchedule,   // an unfinished tournament whose next game is not in the schedule
+    BadGameCount,  // games played that disagree with the schedule or the finished flag
 };
 
 inline constexpr int TournamentHeaderSize = 48;

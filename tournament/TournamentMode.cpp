@@ -26,6 +26,7 @@ void ContinueTournament() {
 }
 
 void PostponeTournament() {
+    if (!PostponedGameNameFits()) return;
     Tournament.ScheduleDistance = static_cast<int16_t>(LoadedScheduleDistance);
     Tournament.ScheduleIndex = static_cast<int16_t>(LoadedScheduleIndex);
     GameMode = 0;

@@ -4,7 +4,8 @@
 #include "files/StripAtLast.h"
 
 bool IsPlainTournamentName(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos) return false;
+    // A leading dot would hide the file.
+    if (name.empty() || name[0] == '.' || name.find("..") != std::string::npos) return false;
     for (unsigned char c : name)
         if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
     return true;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-// Whether name can be a tournament's name: not empty, no path separator ("/" or "\"), no "..",
-// no control character.
+// Whether name can be a tournament's name: not empty, no leading dot (a hidden file), no path
+// separator ("/" or "\"), no "..", no control character.
 bool IsPlainTournamentName(const std::string& name);
 
 // The tournament name of a chosen file: its name without folder and without extension.

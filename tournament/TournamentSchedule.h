@@ -8,6 +8,9 @@ inline constexpr int SimpleScheme = 0;
 // Whether the schedule of n participants has a game at distance d, index i.
 bool ScheduleHasGame(int n, int distance, int index);
 
+// How many games of the schedule of n participants come before the game at distance d, index i.
+int GamesBefore(int n, int distance, int index);
+
 // Sets CurrentWhite and CurrentBlack from the schedule position of Tournament and advances
 // that position to the next game. Past the last game nothing changes.
 void NextPairing();

@@ -419,4 +419,31 @@ TEST_F(GameFilesTest, APipeOrAnOversizedFileIsRefusedWithoutWaiting) {
     EXPECT_EQ(fresh.DifferencesTo(GameView::Take()), "");
 }
 
+// A take-back that leaves the last move without an entry (its entry held only Black's half-move,
+// as a damaged notation file may): a reload shows the same list, without an empty entry.
+TEST_F(GameFilesTest, ATakeBackThatEmptiesTheLastEntryReloadsWithoutAnEmptyOne) {
+    Play({{"e2", "e4"}, {"e7", "e5"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("odd.chp")));
+    Write(InFolder("odd.chn"), "e7-e5\n");
+    ASSERT_TRUE(LoadGameFiles(InFolder("odd.chp")));
+    ASSERT_TRUE(TakeBackHalfMove());
+    const std::vector<std::string> entries = MoveListEntries();
+    EXPECT_TRUE(entries.empty());
+    ASSERT_TRUE(SaveGameFiles(InFolder("odd.chp")));
+    ResetGame();
+    ASSERT_TRUE(LoadGameFiles(InFolder("odd.chp")));
+    EXPECT_EQ(MoveListEntries(), entries);
+}
+
+// Every byte a notation line may hold comes back, 0x98 among them.
+TEST_F(GameFilesTest, EveryNotationByteComesBack) {
+    Play({{"e2", "e4"}});
+    ASSERT_TRUE(SaveGameFiles(InFolder("bytes.chp")));
+    const std::string line = "1. e2-e4 \x98\x81\xFF";
+    Write(InFolder("bytes.chn"), line + "\n");
+    ASSERT_TRUE(LoadGameFiles(InFolder("bytes.chp")));
+    ASSERT_TRUE(SaveGameFiles(InFolder("again.chp")));
+    EXPECT_EQ(Read(InFolder("again.chn")), line + "\n");
+}
+
 }  // namespace

@@ -24,16 +24,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, Cp1251Both,
                                            Pair{"\xAB\xBB\x96\x97", "«»–—"},
                                            Pair{"\xD2\xF3\xF0\xED\xE8\xF0", "Турнир"}));
 
-TEST(Cp1251, EveryByteHasACharacterAndTheAssignedOnesComeBack) {
+TEST(Cp1251, EveryByteHasACharacterAndComesBack) {
     for (int b = 1; b < 256; ++b) {
         const std::string byte(1, char(b));
         const std::string utf8 = cp1251::ToUtf8(byte);
         ASSERT_FALSE(utf8.empty()) << b;
-        if (b != 0x98) {
-            EXPECT_EQ(cp1251::FromUtf8(utf8), byte) << b;
-        }
+        EXPECT_EQ(cp1251::FromUtf8(utf8), byte) << b;
     }
-    EXPECT_EQ(cp1251::ToUtf8("\x98"), "\xEF\xBF\xBD");
+    EXPECT_EQ(cp1251::ToUtf8("\x98"), "\xC2\x98");  // unassigned: the control character U+0098
+    EXPECT_EQ(cp1251::FromUtf8("\xEF\xBF\xBD"), "?");
 }
 
 TEST(Cp1251, CharactersWithoutACodeBecomeQuestionMarks) {

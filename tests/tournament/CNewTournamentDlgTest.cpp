@@ -195,7 +195,8 @@ TEST_P(Renaming, FollowsTheNamingRules) {
 const std::string Duplicate = "Совпадения имен недопустимы!";
 const std::string Empty = "Имя (название) должно быть инициализировано!";
 const std::string NotAFileName = "Название турнира станет именем его файла и не может содержать "
-                                 "символы \"/\" и \"\\\", две точки подряд и управляющие символы!";
+                                 "символы \"/\" и \"\\\", две точки подряд и управляющие символы "
+                                 "и не может начинаться с точки!";
 const std::string NotStorable = "Имя содержит символы, которые нельзя сохранить в файле турнира!";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         RenameCase{"EmptyChangesNothing", 2, "", Empty, "Участник 2"},
         RenameCase{"ParticipantMayBeCalledLikeTheTournament", 2, "Турнир", "", "Турнир"},
         RenameCase{"NotInTheCodePage", 2, "李", NotStorable, "Участник 2"},
+        RenameCase{"ParticipantWithTab", 2, "Ива\tнов", NotStorable, "Участник 2"},
         RenameCase{"TournamentName", 0, "Кубок.1", "", "Кубок.1"},
         RenameCase{"TournamentNamedLikeAParticipant", 0, "Петров", Duplicate, "Турнир"},
         RenameCase{"TournamentEmpty", 0, "", Empty, "Турнир"},
@@ -215,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         RenameCase{"TournamentWithSlash", 0, "дом/Кубок", NotAFileName, "Турнир"},
         RenameCase{"TournamentWithBackslash", 0, "C:\\Кубок", NotAFileName, "Турнир"},
         RenameCase{"TournamentTwoDots", 0, "..", NotAFileName, "Турнир"},
+        RenameCase{"TournamentOneDot", 0, ".", NotAFileName, "Турнир"},
         RenameCase{"TournamentWithControlCharacter", 0, "Ку\tбок", NotAFileName, "Турнир"}),
     [](const testing::TestParamInfo<RenameCase>& info) { return info.param.name; });
 

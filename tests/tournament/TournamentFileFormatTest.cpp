@@ -156,6 +156,7 @@ TEST(TournamentFileFormat, ReadsTheKnownFile) {
 TEST(TournamentFileFormat, TwoWritesDifferInBytesButNotInContent) {
     TournamentFileContent content = KnownContent();
     content.Record.ParticipantCount = 13;
+    content.Record.GamesPlayed = 12;  // the twelve games of distance 0, before the next one
     content.Names.clear();
     for (int k = 0; k < 13; ++k)
         content.Names.push_back("\xD3\xF7\xE0\xF1\xF2\xED\xE8\xEA " + std::to_string(k + 1));
@@ -286,6 +287,37 @@ TEST(TournamentFileFormat, AFinishedTournamentMayPointPastItsSchedule) {
     PatchField(file, 9, 1);
     TournamentFileContent read;
     EXPECT_EQ(DecodeTournamentFile(file, read), TournamentFileFault::None);
+}
+
+// The count of games played must match the schedule position and the finished flag, or the
+// next result writes a file the program refuses.
+TEST(TournamentFileFormat, AGameCountThatDisagreesWithTheScheduleIsRefused) {
+    struct Count {
+        int played, distance, index, finished;
+        TournamentFileFault fault;
+    };
+    const Count counts[] = {
+        {2, 1, 0, 0, TournamentFileFault::None},
+        {1, 1, 0, 0, TournamentFileFault::BadGameCount},
+        {3, 1, 0, 0, TournamentFileFault::BadGameCount},
+        {0, 0, 0, 0, TournamentFileFault::None},
+        {3, 2, 0, 1, TournamentFileFault::None},
+        {2, 2, 0, 1, TournamentFileFault::BadGameCount},
+        {3, 1, 0, 2, TournamentFileFault::BadGameCount},
+        {-1, 0, 0, 0, TournamentFileFault::BadGameCount},
+    };
+    for (const Count& c : counts) {
+        TournamentFileContent content = KnownContent();
+        content.Record.GamesPlayed = static_cast<int16_t>(c.played);
+        content.Record.ScheduleDistance = static_cast<int16_t>(c.distance);
+        content.Record.ScheduleIndex = static_cast<int16_t>(c.index);
+        content.Record.TournamentFinished = static_cast<int16_t>(c.finished);
+        TournamentFileContent read;
+        EXPECT_EQ(DecodeTournamentFile(
+                      EncodeTournamentFile(content, KnownKeys(), [] { return Filler; }), read),
+                  c.fault)
+            << c.played << " played, next " << c.distance << "/" << c.index;
+    }
 }
 
 }  // namespace

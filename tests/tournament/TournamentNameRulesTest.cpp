@@ -12,19 +12,13 @@ TEST(TournamentNameRules, RefusesNamesThatLeaveTheWorkingFolder) {
         std::string name;
         bool plain;
     } cases[] = {
-        {"Турнир", true},
-        {"Кубок 2024", true},
-        {"Финал.1", true},
-        {".скрытый", true},
-        {"", false},
-        {"..", false},
-        {"a..b", false},
-        {"../Турнир", false},
-        {"дом/Турнир", false},
-        {"/tmp", false},
-        {"C:\\Турнир", false},
-        {"a\tb", false},
-        {std::string("a\0b", 3), false},
+        {"Турнир", true},     {"Кубок 2024", true},
+        {"Финал.1", true},    {".скрытый", false},
+        {".", false},         {"", false},
+        {"..", false},        {"a..b", false},
+        {"../Турнир", false}, {"дом/Турнир", false},
+        {"/tmp", false},      {"C:\\Турнир", false},
+        {"a\tb", false},      {std::string("a\0b", 3), false},
         {"a\x7F", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsPlainTournamentName(c.name), c.plain) << c.name;

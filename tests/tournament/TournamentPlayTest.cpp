@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -79,6 +80,56 @@ TEST_F(TournamentWindowTest, AFreshTournamentOffersTheGameOfItsResetAndSaysWhenI
     EXPECT_TRUE(user.AllStepsTaken());
     EXPECT_EQ(GameMode, 1);
     EXPECT_EQ(How_Many_Steps, 0);
+}
+
+// A tournament file names its game by a plain name of the working folder; one that points
+// elsewhere is not followed.
+TEST_F(TournamentWindowTest, AGameNamedOutsideTheWorkingFolderIsNotLoaded) {
+    ScriptedUser& user = *this->user;
+    Opt[AutoloadPostponedGame] = 1;
+    Opt[AskAutoloadPostponedGame] = 0;
+    for (const std::string name : {"/tmp/evil.chp", "../x/evil.chp", "."}) {
+        TournamentFileContent content = FreshTournament(3);
+        content.GameFileName = name;
+        WriteTournament("Кубок", content);
+        user.AnswerOpenFile("Кубок.cht")
+            .AnswerMessage(ui::AnswerOk, "Файл Кубок.cht называет отложенную партию вне рабочей "
+                                         "папки:\n" +
+                                             name +
+                                             "\nОна не загружается, турнир продолжается новой "
+                                             "партией.");
+        ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
+        EXPECT_TRUE(user.AllStepsTaken()) << name;
+        EXPECT_EQ(GameMode, 1);
+        EXPECT_EQ(GameFileNames[0], "position.chp");
+        ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
+        EXPECT_EQ(GameMode, 0);
+    }
+}
+
+// The game in the working folder is named by its bare name; a game the file cannot name is not
+// postponed.
+TEST_F(TournamentWindowTest, APostponedGameIsNamedSoThatItComesBack) {
+    ScriptedUser& user = *this->user;
+    WriteTournament("Кубок", FreshTournament(3));
+    Opt[AutoloadPostponedGame] = 0;
+    user.AnswerOpenFile("Кубок.cht");
+    ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
+    Move("e2", "e4");
+    user.AnswerSaveFile("партия李.chp");
+    ui::test::SendCommand(*dlg, ID_SAVE_GAME);
+    user.AnswerMessage(ui::AnswerOk, "Турнир не отложен: партию партия李.chp нельзя указать в "
+                                     "файле турнира. Сохраните ее в рабочей папке под именем из "
+                                     "русских и латинских букв, цифр и знаков.");
+    ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
+    EXPECT_EQ(GameMode, 1);
+    EXPECT_EQ(How_Many_Steps, 1);
+
+    user.AnswerSaveFile((std::filesystem::current_path() / "партия.chp").string());
+    ui::test::SendCommand(*dlg, ID_SAVE_GAME);
+    ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
+    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(cp1251::ToUtf8(ReadBack("Кубок").GameFileName), "партия.chp");
 }
 
 class WholeTournament : public TournamentWindowTest {
