@@ -69,8 +69,13 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The en-passant target of the position lies behind the pawn that just made its double step,
-// for the side to move to take.
+// for the side to move to take; the history of targets alternates between the sides, as the
+// records of the next half-moves will hold it.
 bool TargetFitsBoard(const SavedPosition& p) {
+    const int mover = p.blackOrWhite;
+    if (!IsTargetOf(p.tempCanP[0], 1 - mover) || !IsTargetOf(p.tempCanP[1], mover) ||
+        !IsTargetOf(p.tempCanP[2], 1 - mover))
+        return false;
     if (p.taking1 == -1) return true;
     const bool whiteToMove = p.blackOrWhite == 1;
     const int pawn = p.taking1 + (whiteToMove ? 8 : -8);

@@ -36,8 +36,8 @@ void PlaceInEngine(const ChessPosition& p) {
         Rook_Flag[kHomes[k].rookFlag] = p.castling[k] ? -1 : kMovedBeforeTheGame;
 
     Taking1 = AtakFields[0] = AtakFields[1] = -1;
-    if (p.enPassant >= 0 && p.enPassant < 64) {
-        const int pawn = p.enPassant + (p.sideToMove == 1 ? 8 : -8);
+    const int pawn = p.enPassant + (p.sideToMove == 1 ? 8 : -8);
+    if (p.enPassant >= 0 && p.enPassant < 64 && pawn >= 0 && pawn < 64) {
         const int enemyPawn = p.sideToMove == 1 ? 1 : 2;
         const int left = pawn % 8 > 0 ? pawn - 1 : -1;
         const int right = pawn % 8 < 7 ? pawn + 1 : -1;

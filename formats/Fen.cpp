@@ -87,6 +87,10 @@ FenReading ReadFen(std::string_view text) {
         p.enPassant = SquareOfName(f[3]);
         if (p.enPassant == -1)
             return Refuse("поле взятия на проходе «" + f[3] + "» не существует.");
+        // Behind a pawn that has just made its double step: the 6th rank when White is to move.
+        if (p.enPassant / 8 != (p.sideToMove == 1 ? 2 : 5))
+            return Refuse("поле взятия на проходе «" + f[3] + "» должно быть на " +
+                          (p.sideToMove == 1 ? "6-й" : "3-й") + " горизонтали.");
     }
     if (f.size() >= 5 && !ReadCount(f[4], 0, p.halfMoveClock))
         return Refuse("число полуходов без взятий и ходов пешек должно быть целым.");

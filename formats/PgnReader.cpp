@@ -161,7 +161,8 @@ private:
         case '(': return SkipVariation();
         case ')':
         case ']':
-        case '"': ++i_; return;
+        case '}':
+        case '"': ++i_; return;  // stray closers and quotes: skipped, or nothing would move on
         case '$':
             for (++i_; std::isdigit(static_cast<unsigned char>(At(i_)));) ++i_;
             return;

@@ -60,9 +60,11 @@ std::optional<RecordLine> ParseRecordLine(const std::string& line) {
     return r;
 }
 
+bool IsTargetOf(int square, int side) {
+    return square == -1 || (IsSquare(square) && square / 8 == (side == 1 ? kTargetRowAfterWhite
+                                                                         : kTargetRowAfterBlack));
+}
+
 bool FitsMover(const RecordLine& r, int mover) {
-    const int opponentsRow = mover == 1 ? kTargetRowAfterBlack : kTargetRowAfterWhite;
-    const int ownRow = mover == 1 ? kTargetRowAfterWhite : kTargetRowAfterBlack;
-    return (r.enPassantOneBack == -1 || r.enPassantOneBack / 8 == opponentsRow) &&
-           (r.enPassantTwoBack == -1 || r.enPassantTwoBack / 8 == ownRow);
+    return IsTargetOf(r.enPassantOneBack, 1 - mover) && IsTargetOf(r.enPassantTwoBack, mover);
 }

@@ -25,6 +25,10 @@ std::string FormatRecordLine(const RecordLine& record);
 // offered by the half-move before.
 std::optional<RecordLine> ParseRecordLine(const std::string& line);
 
+// Whether square is none (-1) or a target that a double step of side (1 White, 0 Black) leaves:
+// on the 3rd rank after White's, on the 6th after Black's.
+bool IsTargetOf(int square, int side);
+
 // Whether the en-passant targets fit the side that made the half-move (1 White, 0 Black): the
 // one before it from the opponent's double step, the one two before from the mover's own.
 bool FitsMover(const RecordLine& record, int mover);

@@ -69,8 +69,8 @@ TEST(PgnReaderTest, GamesWithoutTagsOrResultsStillCount) {
 // Text that is no PGN, or PGN cut off anywhere, gives what it can and never more.
 TEST(PgnReaderTest, BrokenTextNeverFails) {
     const char* texts[] = {
-        "",   "{never closed", "(1. e4 (e5", "[Event \"open",   "[", "[]",  "[Event]", "$",
-        "1.", "...",           "\"",         "%only an escape", ")", "\0\0"};
+        "",   "{never closed", "(1. e4 (e5", "[Event \"open",   "[", "[]",   "[Event]", "$",
+        "1.", "...",           "\"",         "%only an escape", ")", "\0\0", "}",       "}}{}"};
     for (const char* text : texts) {
         const std::vector<PgnGame> games = ReadPgn(text);
         for (const PgnGame& g : games) EXPECT_TRUE(g.moves.empty()) << text;
