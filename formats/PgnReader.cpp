@@ -116,12 +116,8 @@ private:
                std::string_view(" \t\r\n[]{}();$\"").find(text_[i_]) == std::string_view::npos)
             ++i_;
         std::string_view token = text_.substr(start, i_ - start);
-        if (IsResult(token)) {
-            Begin();
-            game_.result = std::string(token);
-            return Finish();
-        }
-        // A move number, alone ("12.", "12...") or joined to its move ("12.e4").
+        // A move number, alone ("12.", "12...") or joined to its move ("12.e4") or to the
+        // result ("12.*").
         size_t digits = 0;
         while (digits < token.size() && std::isdigit(static_cast<unsigned char>(token[digits])))
             ++digits;
@@ -130,6 +126,11 @@ private:
             while (!token.empty() && token.front() == '.') token.remove_prefix(1);
         } else if (digits == token.size()) {
             return;  // a number without its full stop
+        }
+        if (IsResult(token)) {
+            Begin();
+            game_.result = std::string(token);
+            return Finish();
         }
         while (!token.empty() && (token.back() == '!' || token.back() == '?'))
             token.remove_suffix(1);

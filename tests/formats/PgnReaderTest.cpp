@@ -66,6 +66,15 @@ TEST(PgnReaderTest, GamesWithoutTagsOrResultsStillCount) {
     EXPECT_EQ(games[1].line, 3);
 }
 
+TEST(PgnReaderTest, AResultJoinedToAMoveNumberEndsTheGame) {
+    const std::vector<PgnGame> games = ReadPgn("1. e4 e5 2.1-0\n\n1.*");
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(Joined(games[0].moves), "e4 e5");
+    EXPECT_EQ(games[0].result, "1-0");
+    EXPECT_TRUE(games[1].moves.empty());
+    EXPECT_EQ(games[1].result, "*");
+}
+
 // Text that is no PGN, or PGN cut off anywhere, gives what it can and never more.
 TEST(PgnReaderTest, BrokenTextNeverFails) {
     const char* texts[] = {
