@@ -124,17 +124,16 @@ private:
         if (digits > 0 && digits < token.size() && token[digits] == '.') {
             token.remove_prefix(digits);
             while (!token.empty() && token.front() == '.') token.remove_prefix(1);
-        } else if (digits == token.size()) {
-            return;  // a number without its full stop
         }
+        while (!token.empty() && (token.back() == '!' || token.back() == '?'))
+            token.remove_suffix(1);
         if (IsResult(token)) {
             Begin();
             game_.result = std::string(token);
             return Finish();
         }
-        while (!token.empty() && (token.back() == '!' || token.back() == '?'))
-            token.remove_suffix(1);
-        if (token.empty() || token.find_first_not_of('.') == std::string_view::npos) return;
+        // Nothing but digits and dots ("12", "12.5", "...") is no move.
+        if (token.find_first_not_of("0123456789.") == std::string_view::npos) return;
         Begin();
         inMoves_ = true;
         game_.moves.emplace_back(token);

@@ -66,13 +66,17 @@ TEST(PgnReaderTest, GamesWithoutTagsOrResultsStillCount) {
     EXPECT_EQ(games[1].line, 3);
 }
 
+// A result joined to a move number or an annotation sign ends the game; a number alone is no
+// move, also after a move number.
 TEST(PgnReaderTest, AResultJoinedToAMoveNumberEndsTheGame) {
-    const std::vector<PgnGame> games = ReadPgn("1. e4 e5 2.1-0\n\n1.*");
-    ASSERT_EQ(games.size(), 2u);
+    const std::vector<PgnGame> games = ReadPgn("1. e4 e5 2.0 5! 2.1-0\n\n1.*\n\n*?");
+    ASSERT_EQ(games.size(), 3u);
     EXPECT_EQ(Joined(games[0].moves), "e4 e5");
     EXPECT_EQ(games[0].result, "1-0");
-    EXPECT_TRUE(games[1].moves.empty());
-    EXPECT_EQ(games[1].result, "*");
+    for (int k = 1; k < 3; ++k) {
+        EXPECT_TRUE(games[k].moves.empty());
+        EXPECT_EQ(games[k].result, "*");
+    }
 }
 
 // Text that is no PGN, or PGN cut off anywhere, gives what it can and never more.
