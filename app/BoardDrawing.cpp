@@ -8,6 +8,7 @@
 #include "engine/kestrune.h"
 #include "game/BoardOrientation.h"
 #include "game/GameState.h"
+#include "game/Hint.h"
 #include "game/Review.h"
 #include "res/Strings.h"
 #include "res/resource.h"
@@ -86,6 +87,7 @@ void UpdateGameCommands(CChessDlg& dlg, const ShownPosition& shown) {
     dlg.EnableMenuItem(IDC_CANCEL_SELECTION, cancel);
     dlg.GetButton(IDC_TAKE_BACK).Enable(takeBack);
     dlg.EnableMenuItem(IDC_TAKE_BACK, takeBack);
+    dlg.EnableMenuItem(ID_HINT, HintAllowed());
     const bool over = GameIsOver();
     dlg.GetButton(IDC_RESIGN).Enable(NumbHfStep == 0 && !over);
     dlg.GetButton(IDC_DRAW).Enable(NumbHfStep == 0 && !over);
@@ -106,6 +108,11 @@ void DrawFrames(ui::DrawContext& dc) {
             if (IsSquare(target)) dc.FrameRect(CellRect(CellOfSquare(target)), BoardBrush(Opt[31]));
     if (Opt[5] != 0 && GameMode != 2 && anyTarget && IsSquare(START))
         dc.FrameRect(CellRect(CellOfSquare(START)), BoardBrush(Opt[32]));
+    // A hint shows both of its squares whatever the frame settings: it has nothing else to show.
+    if (const int hint = ShownHint(); hint >= 0) {
+        dc.FrameRect(CellRect(CellOfSquare(hint / 64)), BoardBrush(Opt[32]));
+        dc.FrameRect(CellRect(CellOfSquare(hint % 64)), BoardBrush(Opt[31]));
+    }
 }
 
 }  // namespace
@@ -116,10 +123,9 @@ ui::Rect CellRect(int cell) {
     return {x, y, x + kSquareSize, y + kSquareSize};
 }
 
-bool TakeBackAllowed() {
-    return How_Many_Steps > 0 && NumbHfStep == 0 && Opt[7] != 0 &&
-           (Opt[16] == 0 || HolidayToday == 1);
-}
+bool TakeBackPermitted() { return Opt[7] != 0 && (Opt[16] == 0 || HolidayToday == 1); }
+
+bool TakeBackAllowed() { return How_Many_Steps > 0 && NumbHfStep == 0 && TakeBackPermitted(); }
 
 bool CancelSelectionAllowed() {
     return NumbHfStep == 1 && Opt[6] != 0 && (Opt[17] == 0 || HolidayToday == 1);

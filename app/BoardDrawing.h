@@ -10,7 +10,8 @@
 void DrawBoard();
 
 // Whether taking back a move / cancelling the selection is allowed now (the settings may allow
-// either only on holidays).
+// either only on holidays). TakeBackPermitted is the settings' and the holidays' part alone.
+bool TakeBackPermitted();
 bool TakeBackAllowed();
 bool CancelSelectionAllowed();
 

@@ -10,6 +10,7 @@
 #include "game/BoardOrientation.h"
 #include "game/GameEnd.h"
 #include "game/GameState.h"
+#include "game/Hint.h"
 #include "game/TakeBackMove.h"
 #include "game/NewGame.h"
 #include "game/Review.h"
@@ -48,6 +49,7 @@ const std::vector<MainCommand> kCommands = {
     // Menu "Команды" and the game buttons
     {IDC_CANCEL_SELECTION, [] { CancelSelection(); }},
     {IDC_TAKE_BACK, [] { TakeBackMove(); }},
+    {ID_HINT, ShowHint},
     {IDC_RESIGN, [] { ConfirmGameEnd("Вы действительно хотите сдаться?", 4); }},
     {IDC_DRAW, DrawCommand},
     {ID_REVIEW_FIRST, ReviewFirst},

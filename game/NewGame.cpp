@@ -13,6 +13,7 @@
 #include "game/CastlingFlags.h"
 #include "game/GameLine.h"
 #include "game/GameEndCause.h"
+#include "game/Hint.h"
 #include "game/InitialPosition.h"
 #include "game/MoveList.h"
 #include "game/PositionHistory.h"
@@ -37,6 +38,7 @@ void StartGame(const ChessPosition& start) {
     SavedSteps = 0;
     ResetGameLine();
     EndReview();
+    ForgetHint();
     ResetBoardTurn();
     GameEndCause = EndCause::None;
     ForgetPositionHistory();

@@ -23,6 +23,7 @@ const std::vector<AcceleratorTable>& Tables() {
              {KeyF5, 0, ID_SETTINGS},
              {KeyF6, 0, ID_NEW_GAME},
              {KeyF7, 0, ID_TUTORIAL},
+             {KeyF9, 0, ID_HINT},
              {'Z', ModCtrl, IDC_TAKE_BACK},
              {KeyHome, 0, ID_REVIEW_FIRST},
              {KeyLeft, 0, ID_REVIEW_BACK},

@@ -34,6 +34,7 @@ const std::vector<MenuResource>& Menus() {
              {0, "&Команды", MenuPopup},
              {IDC_CANCEL_SELECTION, "&Отменить выбор\tF12", 0},
              {IDC_TAKE_BACK, "&Последний ход\tCtrl+Z", 0},
+             {ID_HINT, "Подска&зка\tF9", 0},
              {0, "", MenuSeparator},
              {IDC_RESIGN, "&Сдать партию", 0},
              {IDC_DRAW, "&Предложить ничью", 0},

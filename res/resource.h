@@ -305,3 +305,6 @@ inline constexpr int ID_SETUP_POSITION = 33044;
 // ---- Page "Правила" (2300) ------------------------------------------------------------------
 inline constexpr int IDC_RU_DRAW_AUTOMATIC = 2301;
 inline constexpr int IDC_RU_DRAW_ON_CLAIM = 2302;
+
+// ---- The computer as an opponent: hints (2650..2699, 33130..33139) ---------------------------
+inline constexpr int ID_HINT = 33130;  // "Подсказка" (F9)
