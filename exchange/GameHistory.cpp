@@ -7,8 +7,8 @@
 #include "formats/EnginePosition.h"
 #include "formats/EngineStateScope.h"
 #include "game/GameState.h"
-#include "game/MoveKind.h"
-#include "game/RecordLine.h"
+#include "formats/MoveKind.h"
+#include "formats/RecordLine.h"
 #include "game/TakeBackMove.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/SavedPosition.h"
+#include "formats/SavedPosition.h"
 
 // A saved game as read and checked, not yet loaded.
 struct LoadedGame {

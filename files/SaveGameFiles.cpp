@@ -10,11 +10,11 @@
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "files/GameFileSet.h"
-#include "files/PositionFile.h"
+#include "formats/PositionFile.h"
 #include "files/ReplaceFiles.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/BoardClick.h"
 #include "game/BoardOrientation.h"
 #include "game/GameState.h"
-#include "game/Notation.h"
+#include "formats/Notation.h"
 #include "game/PromotionChoice.h"
 #include "game/TakeBackMove.h"
 #include "platform/MessageBox.h"

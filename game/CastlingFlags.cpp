@@ -2,7 +2,7 @@
 #include "game/CastlingFlags.h"
 
 #include "engine/kestrune.h"
-#include "game/CastlingTable.h"
+#include "formats/CastlingTable.h"
 
 void SetFlagsFromHomeSquares() {
     for (int j = 0; j < 4; ++j) {

@@ -3,9 +3,9 @@
 
 #include "engine/kestrune.h"
 #include "game/CPromotionDlg.h"
-#include "game/CastlingTable.h"
-#include "game/MoveKind.h"
-#include "game/PieceGenerators.h"
+#include "formats/CastlingTable.h"
+#include "formats/MoveKind.h"
+#include "formats/PieceGenerators.h"
 #include "game/PromotionChoice.h"
 #include "game/RecordMove.h"
 #include "settings/OptionIndex.h"

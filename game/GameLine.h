@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "files/SavedPosition.h"
+#include "formats/SavedPosition.h"
 
 struct LinePosition {
     SavedPosition position;  // the game's state there, without a selection

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/kestrune.h"
-#include "files/SavedPosition.h"
+#include "formats/SavedPosition.h"
 #include "game/GameState.h"
-#include "game/MoveKind.h"
+#include "formats/MoveKind.h"
 #include "game/PositionKey.h"
-#include "game/RecordLine.h"
+#include "formats/RecordLine.h"
 #include "game/TakeBackMove.h"
 
 namespace {

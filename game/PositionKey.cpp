@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/kestrune.h"
-#include "game/CastlingTable.h"
+#include "formats/CastlingTable.h"
 
 namespace {
 

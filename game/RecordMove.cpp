@@ -4,8 +4,8 @@
 #include "engine/kestrune.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
-#include "game/Notation.h"
-#include "game/RecordLine.h"
+#include "formats/Notation.h"
+#include "formats/RecordLine.h"
 
 void RecordMove(int from, int to, int n, int kind, int status, int captured) {
     TempCanP[2] = TempCanP[1];

@@ -10,7 +10,7 @@
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "game/NewGame.h"
-#include "game/RecordLine.h"
+#include "formats/RecordLine.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
 

@@ -2,15 +2,15 @@
 #include "game/TakeBackMove.h"
 
 #include "engine/kestrune.h"
-#include "game/CastlingTable.h"
+#include "formats/CastlingTable.h"
 #include "game/GameEndCause.h"
 #include "game/GameLine.h"
 #include "game/GameState.h"
-#include "game/MoveKind.h"
+#include "formats/MoveKind.h"
 #include "game/MoveList.h"
-#include "game/Notation.h"
-#include "game/PieceGenerators.h"
-#include "game/RecordLine.h"
+#include "formats/Notation.h"
+#include "formats/PieceGenerators.h"
+#include "formats/RecordLine.h"
 #include "app/BoardDrawing.h"
 
 namespace {

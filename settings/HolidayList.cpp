@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 #include "platform/RegularFile.h"
 
 std::vector<std::string> ReadHolidayLines(const std::string& path) {

@@ -2,7 +2,7 @@
 #include "tournament/CNewTournamentDlg.h"
 
 #include "engine/kestrune.h"
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"

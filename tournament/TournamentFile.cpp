@@ -8,7 +8,7 @@
 #include "files/ReplaceFiles.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
 #include "tournament/TournamentNameRules.h"

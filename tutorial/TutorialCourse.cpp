@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "tutorial/LittleEndian.h"
-#include "tutorial/TutorialFormat.h"
+#include "formats/LittleEndian.h"
+#include "formats/TutorialFormat.h"
 #include "tutorial/TutorialIndex.h"
-#include "tutorial/TutorialText.h"
+#include "formats/TutorialText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tutorial/CourseFault.h"
-#include "tutorial/TutorialDiagram.h"
+#include "formats/TutorialDiagram.h"
 
 class TutorialCourse {
 public:

@@ -2,8 +2,8 @@
 #include "tutorial/TutorialIndex.h"
 
 #include "app/DataFile.h"
-#include "tutorial/LittleEndian.h"
-#include "tutorial/TutorialFormat.h"
+#include "formats/LittleEndian.h"
+#include "formats/TutorialFormat.h"
 
 std::int32_t LessonCount = 0;
 std::vector<std::int32_t> LessonTextOffsets;

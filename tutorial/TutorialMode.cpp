@@ -18,7 +18,7 @@
 #include "res/resource.h"
 #include "tutorial/ExerciseMode.h"
 #include "tutorial/TutorialCourse.h"
-#include "tutorial/TutorialFormat.h"
+#include "formats/TutorialFormat.h"
 #include "tutorial/TutorialIndex.h"
 #include "tutorial/TutorialPage.h"
 

@@ -8,7 +8,7 @@
 
 #include "tutorial/CourseFault.h"
 #include "tutorial/TutorialCourse.h"
-#include "tutorial/TutorialDiagram.h"
+#include "formats/TutorialDiagram.h"
 
 struct TutorialPage {
     bool hasLessonText = false;  // the lesson text was read (the lesson changed)

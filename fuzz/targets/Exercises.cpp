@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/FuzzInput.h"
-#include "tutorial/ExerciseFile.h"
+#include "formats/ExerciseFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -14,14 +14,14 @@
 #include "engine/kestrune.h"
 #include "files/LoadGameFiles.h"
 #include "files/SaveGameFiles.h"
-#include "files/SavedPosition.h"
+#include "formats/SavedPosition.h"
 #include "fuzz/FuzzInput.h"
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "game/NewGame.h"
 #include "game/TakeBackMove.h"
-#include "platform/ScriptedUser.h"
+#include "platform/testing/ScriptedUser.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "files/PositionFile.h"
+#include "formats/PositionFile.h"
 #include "fuzz/FuzzInput.h"
-#include "game/RecordLine.h"
+#include "formats/RecordLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> parts = fuzz::SplitInput(data, size, 2);

@@ -12,7 +12,7 @@
 #include "game/BoardClick.h"
 #include "game/BoardOrientation.h"
 #include "game/NewGame.h"
-#include "game/PieceGenerators.h"
+#include "formats/PieceGenerators.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "settings/ProgramOptions.h"

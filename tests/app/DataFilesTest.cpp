@@ -10,7 +10,7 @@
 #include "app/Holidays.h"
 #include "engine/kestrune.h"
 #include "game/InitialPosition.h"
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/kestrune.h"
 #include "game/GameState.h"
 #include "platform/LocalDate.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

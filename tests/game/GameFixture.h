@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/CChessDlg.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "tests/support/EngineSnapshot.h"
 
 namespace tavlorex::test {

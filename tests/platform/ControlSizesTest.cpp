@@ -7,7 +7,7 @@
 #include <QStyleOptionButton>
 
 #include "platform/Dialog.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/ControlWidgets.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/Dialog.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/DialogImpl.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dialog.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
 

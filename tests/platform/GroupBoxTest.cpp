@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/DialogImpl.h"
 #include "res/DialogTemplate.h"
 #include "res/resource.h"

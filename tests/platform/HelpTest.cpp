@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "platform/Application.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/HelpViewer.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "platform/Dialog.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/DialogImpl.h"
 
 namespace {

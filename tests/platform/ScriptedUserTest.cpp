@@ -6,7 +6,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "res/resource.h"
 
 namespace {

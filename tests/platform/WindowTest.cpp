@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "platform/Dialog.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/DialogImpl.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/CChessDlg.h"
 #include "platform/LocalDate.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/CSettingsDlg.h"

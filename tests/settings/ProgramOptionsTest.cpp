@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "platform/SettingsStore.h"
 #include "settings/ProgramOptions.h"
 #include "settings/SettingsProfiles.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/BoardColours.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"

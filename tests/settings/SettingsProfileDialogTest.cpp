@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "platform/SettingsStore.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"

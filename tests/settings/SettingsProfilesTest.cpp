@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "platform/SettingsStore.h"
 #include "settings/SettingsProfiles.h"
 #include "tests/settings/SettingsFixture.h"

@@ -5,8 +5,8 @@
 
 #include "engine/kestrune.h"
 #include "game/GameState.h"
-#include "platform/Cp1251.h"
-#include "platform/ScriptedUserGTest.h"
+#include "formats/Cp1251.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"

@@ -4,7 +4,7 @@
 
 #include "tournament/CTournamentInfoDlg.h"
 
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "tournament/TournamentResult.h"

@@ -5,7 +5,7 @@
 #include "TournamentWindowFixture.h"
 
 #include "engine/kestrune.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "tests/install/ProgramRun.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TournamentWindowFixture.h"
 
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 #include "tournament/TournamentState.h"
 
 #include <fstream>

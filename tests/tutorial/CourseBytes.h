@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Cp1251.h"
-#include "tutorial/TutorialCodec.h"
+#include "formats/Cp1251.h"
+#include "formats/TutorialCodec.h"
 
 // The stored bytes of a UTF-8 text (every character carried, none hitting the terminator) and
 // the terminator, unless `terminated` is false.

@@ -13,7 +13,7 @@
 #include "tools/coursec/CourseParser.h"
 #include "tools/coursec/CourseWriter.h"
 #include "tutorial/TutorialCourse.h"
-#include "tutorial/TutorialFormat.h"
+#include "formats/TutorialFormat.h"
 #include "tutorial/TutorialIndex.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "engine/kestrune.h"
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 #include "tests/support/EngineSnapshot.h"
 #include "tools/coursec/CourseBoard.h"
 #include "tools/coursec/CourseParser.h"
-#include "tutorial/TutorialLineBreaker.h"
+#include "formats/TutorialLineBreaker.h"
 
 namespace {
 

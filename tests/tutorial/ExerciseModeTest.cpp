@@ -9,7 +9,7 @@
 #include "TutorialModeFixture.h"
 #include "game/GameState.h"
 #include "res/Accelerators.h"
-#include "tutorial/ExerciseFile.h"
+#include "formats/ExerciseFile.h"
 #include "tutorial/ExerciseProgress.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CourseBytes.h"
-#include "tutorial/TutorialKey.h"
-#include "tutorial/TutorialText.h"
+#include "formats/TutorialKey.h"
+#include "formats/TutorialText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CourseBytes.h"
-#include "tutorial/TutorialDiagram.h"
+#include "formats/TutorialDiagram.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CourseBytes.h"
-#include "tutorial/LittleEndian.h"
+#include "formats/LittleEndian.h"
 #include "tutorial/TutorialCourse.h"
 #include "tutorial/TutorialIndex.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/kestrune.h"
-#include "platform/ScriptedUser.h"
+#include "platform/testing/ScriptedUser.h"
 #include "res/resource.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tools/coursec/CourseParser.h"

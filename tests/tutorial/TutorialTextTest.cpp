@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CourseBytes.h"
-#include "tutorial/TutorialText.h"
+#include "formats/TutorialText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/kestrune.h"
 #include "tools/coursec/CourseGame.h"
-#include "tutorial/ExercisePosition.h"
+#include "formats/ExercisePosition.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tools/coursec/Course.h"
-#include "tutorial/ExerciseFile.h"
+#include "formats/ExerciseFile.h"
 
 // The move as the engine plays it for `side` (a castling's from and to are the king's).
 ExerciseMove EngineMove(const CourseMove& move, int side);

@@ -5,7 +5,7 @@
 
 #include "engine/kestrune.h"
 #include "tools/coursec/CourseBoard.h"
-#include "tutorial/ExercisePosition.h"
+#include "formats/ExercisePosition.h"
 
 namespace {
 

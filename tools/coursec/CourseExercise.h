@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/coursec/Course.h"
-#include "tutorial/ExerciseFile.h"
+#include "formats/ExerciseFile.h"
 
 // The record of the diagram's exercise (lesson and diagram left 0). Refuses a line that is not
 // legal move by move with its "+" and "#" marks, that ends with the program's move, an

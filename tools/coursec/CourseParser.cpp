@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 #include "tools/coursec/CourseGame.h"
 #include "tools/coursec/CoursePosition.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tutorial/TutorialFormat.h"
+#include "formats/TutorialFormat.h"
 
 const std::vector<std::pair<std::string, int>>& PieceLetters() {
     static const std::vector<std::pair<std::string, int>> letters = {

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 #include "tools/coursec/CourseExercise.h"
-#include "tutorial/ExerciseFile.h"
-#include "tutorial/LittleEndian.h"
-#include "tutorial/TutorialCodec.h"
-#include "tutorial/TutorialFormat.h"
+#include "formats/ExerciseFile.h"
+#include "formats/LittleEndian.h"
+#include "formats/TutorialCodec.h"
+#include "formats/TutorialFormat.h"
 
 namespace {
 

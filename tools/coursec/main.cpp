@@ -10,7 +10,7 @@
 
 #include "tools/coursec/CourseParser.h"
 #include "tools/coursec/CourseWriter.h"
-#include "tutorial/TutorialLineBreaker.h"
+#include "formats/TutorialLineBreaker.h"
 
 namespace {
 

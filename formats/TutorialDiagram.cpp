@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tutorial/TutorialDiagram.h"
+#include "formats/TutorialDiagram.h"
 
 #include <cstdint>
 
-#include "tutorial/LittleEndian.h"
-#include "tutorial/TutorialFormat.h"
-#include "tutorial/TutorialText.h"
+#include "formats/LittleEndian.h"
+#include "formats/TutorialFormat.h"
+#include "formats/TutorialText.h"
 
 std::string ReadTutorialDiagram(std::FILE* stream, TutorialDiagram& diagram) {
     const std::string truncated = "запись диаграммы обрывается";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/Notation.h"
+#include "formats/Notation.h"
 
-#include "game/MoveKind.h"
+#include "formats/MoveKind.h"
 
 std::string PieceLetter(int code) {
     static const char* const letters[] = {"", "", "С", "К", "Л", "Ф", "Кр"};

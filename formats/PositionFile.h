@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "files/SavedPosition.h"
+#include "formats/SavedPosition.h"
 
 std::string FormatPositionFile(const SavedPosition& position);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/MoveKind.h"
+#include "formats/MoveKind.h"
 
 namespace {
 struct KindAndLetter {

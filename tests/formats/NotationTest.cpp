@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/Notation.h"
+#include "formats/Notation.h"
 
 #include <gtest/gtest.h>
 
-#include "game/MoveKind.h"
+#include "formats/MoveKind.h"
 
 namespace {
 

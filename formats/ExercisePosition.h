@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "tutorial/ExerciseFile.h"
-#include "tutorial/TutorialDiagram.h"
+#include "formats/ExerciseFile.h"
+#include "formats/TutorialDiagram.h"
 
 // Puts the pieces on the engine's board with the side to move, the castling rights (bits as
 // in the exercise file) and the en-passant target (-1 for none).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/PieceGenerators.h"
+#include "formats/PieceGenerators.h"
 
 PieceGenerator GeneratorForCode(int code) {
     static const PieceGenerator byKind[] = {GetPawn, GetBishop, GetKnight,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/SavedPosition.h"
+#include "formats/SavedPosition.h"
 
 #include "engine/kestrune.h"
-#include "game/PieceGenerators.h"
+#include "formats/PieceGenerators.h"
 
 SavedPosition CapturePosition() {
     SavedPosition p;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tutorial/ExercisePosition.h"
+#include "formats/ExercisePosition.h"
 
 #include <algorithm>
 
 #include "engine/kestrune.h"
-#include "game/CastlingTable.h"
-#include "game/PieceGenerators.h"
+#include "formats/CastlingTable.h"
+#include "formats/PieceGenerators.h"
 
 namespace {
 

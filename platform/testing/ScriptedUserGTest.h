@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ScriptedUser.h"
+#include "platform/testing/ScriptedUser.h"
 
 namespace ui::test::detail {
 inline const bool gtestReporterInstalled = [] {

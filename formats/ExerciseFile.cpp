@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tutorial/ExerciseFile.h"
+#include "formats/ExerciseFile.h"
 
 #include <type_traits>
 #include <utility>
 
-#include "tutorial/LittleEndian.h"
+#include "formats/LittleEndian.h"
 
 namespace {
 

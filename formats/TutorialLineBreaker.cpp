@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tutorial/TutorialLineBreaker.h"
+#include "formats/TutorialLineBreaker.h"
 
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 
 void TutorialLineBreaker::Add(unsigned char character) {
     const bool longEnough = line_.size() >= static_cast<std::size_t>(BreakAfter);

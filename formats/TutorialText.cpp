@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tutorial/TutorialText.h"
+#include "formats/TutorialText.h"
 
-#include "tutorial/TutorialCodec.h"
-#include "tutorial/TutorialLineBreaker.h"
+#include "formats/TutorialCodec.h"
+#include "formats/TutorialLineBreaker.h"
 
 bool ReadTutorialText(std::FILE* stream, std::vector<std::string>& lines) {
     TutorialLineBreaker breaker;

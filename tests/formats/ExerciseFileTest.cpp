@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tutorial/ExerciseFile.h"
+#include "formats/ExerciseFile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/RecordLine.h"
+#include "formats/RecordLine.h"
 
 #include <charconv>
 #include <cstdio>
 #include <sstream>
 
-#include "game/MoveKind.h"
+#include "formats/MoveKind.h"
 
 namespace {
 

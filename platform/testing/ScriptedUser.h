@@ -11,7 +11,7 @@
 // built and initialised as usual, the step's function then acts on it, and RunModal returns the
 // code the dialog ended with.
 //
-//     #include "platform/ScriptedUserGTest.h"   // failures become GoogleTest failures
+//     #include "platform/testing/ScriptedUserGTest.h"   // failures become GoogleTest failures
 //
 //     TEST(LeaveGame, AsksBeforeLeavingAnUnsavedGame) {
 //         ui::test::ScriptedUser user;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ScriptedUser.h"
+#include "platform/testing/ScriptedUser.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tutorial/TutorialCodec.h"
+#include "formats/TutorialCodec.h"
 
-#include "tutorial/TutorialKey.h"
+#include "formats/TutorialKey.h"
 
 namespace {
 

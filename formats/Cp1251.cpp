@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Cp1251.h"
+#include "formats/Cp1251.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/PositionFile.h"
+#include "formats/PositionFile.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/RecordLine.h"
+#include "formats/RecordLine.h"
 
 #include <gtest/gtest.h>
 
-#include "game/MoveKind.h"
+#include "formats/MoveKind.h"
 
 namespace {
 
