@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
   xvfb xauth desktop-file-utils poppler-utils
   appstream man-db groff-base
