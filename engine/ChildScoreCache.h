@@ -41,8 +41,17 @@ public:
     // The entry of the board with `side` to move: `found` when it holds that position, otherwise
     // emptied for it.
     ChildScores& entryFor(const SearchBoard& board, int side, bool& found);
+    // Asks the processor to bring in the entry of that position, which entryFor will want soon.
+    void prefetch(const PieceSets& sets, int side) const;
 
 private:
+    // The key words of a position and the index of its entry.
+    struct Key {
+        Bits kindBit[3];
+        std::uint64_t index;
+    };
+    Key keyOf(const PieceSets& sets, int side) const;
+
     struct Release {
         void operator()(ChildScores* entries) const { std::free(entries); }
     };

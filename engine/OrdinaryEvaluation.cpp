@@ -35,9 +35,13 @@ struct Reaches {
     }
 };
 
-KESTRUNE_INLINE KingThreats threatsTo(const Reaches& reaches, const PieceSets& sets, int colour,
-                                      int king) {
-    KingThreats threats;
+// Written in place: a copy of the whole, read right after its fields were stored one by one,
+// would wait for those stores.
+KESTRUNE_INLINE void threatsTo(const Reaches& reaches, const PieceSets& sets, int colour, int king,
+                               KingThreats& threats) {
+    threats.checkMask = ~Bits{0};
+    threats.behindKing = threats.pinned = 0;
+    threats.pins = 0;
     const int enemy = other(colour);
     const Bits occupied = sets.occupied();
     const Bits kingBit = bit(king);
@@ -65,7 +69,6 @@ KESTRUNE_INLINE KingThreats threatsTo(const Reaches& reaches, const PieceSets& s
         threats.pinSquare[threats.pins] = lowest(inside);
         threats.pinLine[threats.pins++] = attackTables.between[king][sniper] | bit(sniper);
     }
-    return threats;
 }
 
 // Where the piece on `square` may go as far as its king's threats allow.
@@ -148,7 +151,7 @@ KESTRUNE_COUNTING void analyse(const SearchBoard& board, OrdinaryEvaluation::Ana
     const Bits occupied = sets.occupied();
     for (int colour = 0; colour < 2; ++colour) {
         a.king[colour] = lowest(sets.pieces(colour, King));
-        a.threats[colour] = threatsTo(reaches, sets, colour, a.king[colour]);
+        threatsTo(reaches, sets, colour, a.king[colour], a.threats[colour]);
     }
     for (Bits& reachers : a.reachers) reachers = 0;
     for (int colour = 0; colour < 2; ++colour) {
@@ -184,10 +187,7 @@ KESTRUNE_COUNTING int scoreAfterMove(const SearchBoard& board, const SearchRules
     const int mover = board.code(from), captured = board.code(to);
     const int side = colourOf(mover), enemy = other(side);
     const PieceSets& parent = board.sets();
-    PieceSets sets = parent;
-    if (captured != 0) sets.remove(to, captured);
-    sets.remove(from, mover);
-    sets.add(to, mover);
+    const PieceSets sets = board.setsAfter(from, to);
     const Bits empty = ~sets.occupied();
     int kings[2] = {a.king[0], a.king[1]};
     if (kindOf(mover) == King) kings[side] = to;
@@ -209,7 +209,7 @@ KESTRUNE_COUNTING int scoreAfterMove(const SearchBoard& board, const SearchRules
             threats[colour] = &before;
             continue;
         }
-        fresh[colour] = threatsTo(reaches, sets, colour, king);
+        threatsTo(reaches, sets, colour, king, fresh[colour]);
         threats[colour] = &fresh[colour];
         same[colour] = sameForPieces(fresh[colour], before);
     }

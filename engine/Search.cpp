@@ -111,7 +111,13 @@ int Searcher::searchMoves(int depth, int bound, int side, int& choice,
             }
             continue;
         }
-        for (Bits t = moves.legal(from, listed); t; t &= t - 1)
+        const Bits legal = moves.legal(from, listed);
+        // Two half-moves before the evaluations the positions after these moves look up their
+        // kept scores: their entries are asked for at once, to arrive together.
+        if (cache_ && depth == 2)
+            for (Bits t = legal; t; t &= t - 1)
+                cache_->prefetch(board_.setsAfter(from, lowest(t)), enemy);
+        for (Bits t = legal; t; t &= t - 1)
             if (tryMove(from, lowest(t))) return choice = chosen, best;
     }
     if (scores && !scores->closed && scores->stored == index) {

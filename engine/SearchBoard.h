@@ -74,6 +74,14 @@ public:
 
     // The square of the pawn an en-passant capture from -> to would take, or -1.
     int passVictim(int from, int to) const;
+    // The square sets after the trial move from -> to, for a move that takes no pawn en passant.
+    PieceSets setsAfter(int from, int to) const {
+        PieceSets after = sets_;
+        if (codes_[to] != 0) after.remove(to, codes_[to]);
+        after.remove(from, codes_[from]);
+        after.add(to, codes_[from]);
+        return after;
+    }
     Trial play(int from, int to);
     void undo(const Trial& trial);
 
