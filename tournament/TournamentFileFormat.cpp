@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tournament/TournamentFileFormat.h"
 
-#include "tournament/TournamentSchedule.h"
+#include "formats/RoundRobinSchedule.h"
 
 #include <chrono>
 

@@ -4,7 +4,7 @@
 // with them in reverse order, the masked participant names with filler bytes, the masked
 // results and the name of the tournament's saved game. Pure transformation, no file access.
 
-#include "tournament/TournamentState.h"
+#include "formats/TournamentRecord.h"
 
 #include <array>
 #include <cstdint>

@@ -3,16 +3,6 @@
 
 #include "tournament/TournamentState.h"
 
-bool ScheduleHasGame(int n, int distance, int index) {
-    return distance >= 0 && distance <= n - 2 && index >= 0 && index <= n - distance - 2;
-}
-
-int GamesBefore(int n, int distance, int index) {
-    int games = index;
-    for (int d = 0; d < distance; ++d) games += n - d - 1;
-    return games;
-}
-
 void NextPairing() {
     if (Tournament.Scheme != SimpleScheme) return;
     const int n = Tournament.ParticipantCount;

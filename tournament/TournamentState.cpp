@@ -10,15 +10,6 @@ int CurrentBlack = 1;
 int LoadedScheduleDistance = 0;
 int LoadedScheduleIndex = 0;
 
-int16_t& TournamentRecord::Field(int no) {
-    int16_t* fields[FieldCount] = {
-        &ParticipantCount, &ScheduleDistance,   &ScheduleIndex,   &Scheme,
-        &Reserved4,        &Reserved5,          &Reserved6,       &Reserved7,
-        &GamesPlayed,      &TournamentFinished, &AutoloadSetting, &LastGameRecorded,
-    };
-    return *fields[no];
-}
-
 namespace {
 
 const std::string& NameOf(int participant) {

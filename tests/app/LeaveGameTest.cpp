@@ -7,6 +7,7 @@
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "tournament/TournamentFileFormat.h"
+#include "tournament/TournamentState.h"
 
 namespace {
 
