@@ -3,7 +3,7 @@
 // The tournament file of the tournament in memory: TournamentName + ".cht" in the working
 // folder.
 
-#include "tournament/TournamentFileFormat.h"
+#include "formats/TournamentFileFormat.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/FuzzInput.h"
-#include "tournament/TournamentFileFormat.h"
+#include "formats/TournamentFileFormat.h"
 #include "tournament/TournamentSchedule.h"
 #include "tournament/TournamentState.h"
 

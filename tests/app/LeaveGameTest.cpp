@@ -6,7 +6,7 @@
 #include "game/NewGame.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
-#include "tournament/TournamentFileFormat.h"
+#include "formats/TournamentFileFormat.h"
 #include "tournament/TournamentState.h"
 
 namespace {

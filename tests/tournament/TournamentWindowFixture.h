@@ -5,7 +5,7 @@
 // settings and no tournament in memory; `user` is the scripted user.
 
 #include "tests/app/MainWindowFixture.h"
-#include "tournament/TournamentFileFormat.h"
+#include "formats/TournamentFileFormat.h"
 
 #include <string>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "game/GameState.h"
 #include "res/Accelerators.h"
 #include "tools/coursec/CourseParser.h"
-#include "tournament/TournamentFileFormat.h"
+#include "formats/TournamentFileFormat.h"
 #include "tournament/TournamentState.h"
 
 namespace {

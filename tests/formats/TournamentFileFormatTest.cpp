@@ -2,7 +2,7 @@
 // The masked byte layout of tournament files: a fixture of known keys, round trips, and
 // files that are not sound tournaments.
 
-#include "tournament/TournamentFileFormat.h"
+#include "formats/TournamentFileFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tournament/TournamentFileFormat.h"
+#include "formats/TournamentFileFormat.h"
 
 #include "formats/RoundRobinSchedule.h"
 
