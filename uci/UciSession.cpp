@@ -2,13 +2,13 @@
 #include "uci/UciSession.h"
 
 #include <charconv>
-#include <sstream>
 
 #include "engine/kestrune.h"
 #include "formats/EnginePosition.h"
 #include "formats/Fen.h"
 #include "formats/LegalMoves.h"
-#include "formats/SquareName.h"
+#include "formats/LongAlgebraic.h"
+#include "formats/UciWords.h"
 #include "uci/PositionAfterMove.h"
 
 namespace {
@@ -18,28 +18,8 @@ constexpr int kMinDepth = 1, kMaxDepth = 5;
 // The search's bound before each search, as the program sets it.
 constexpr int kOpenBound = 9999;
 
-std::vector<std::string> Words(std::string_view line) {
-    std::istringstream in{std::string(line)};
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // Part of what came in, fit to be quoted in an answer: printable, not too long.
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kLongest = 40;
-    std::string quoted;
-    for (char c : text.substr(0, kLongest))
-        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    if (text.size() > kLongest) quoted += "...";
-    return quoted;
-}
+std::string Quoted(std::string_view text) { return UciShown(text, 40); }
 
 std::string Info(const std::string& why) { return "info string " + why; }
 
@@ -49,31 +29,11 @@ bool ReadNumber(const std::string& word, int& value) {
     return error == std::errc() && next == end;
 }
 
-// The move a word in long algebraic notation names among the legal ones ("e7e8q"), if any.
-bool FindMove(const ChessPosition& position, const std::string& word, ChessMove& move) {
-    if (word.size() != 4 && word.size() != 5) return false;
-    const int from = SquareOfName(word.substr(0, 2)), to = SquareOfName(word.substr(2, 2));
-    if (from == -1 || to == -1) return false;
-    int promotion = kNoPromotion;
-    if (word.size() == 5) {
-        const auto at = std::string_view("bnrq").find(word[4]);
-        if (at == std::string_view::npos) return false;
-        promotion = static_cast<int>(at);  // the program's order: bishop, knight, rook, queen
-    }
-    for (const ChessMove& legal : LegalMoves(position))
-        if (legal.from == from && legal.to == to && legal.promotion == promotion) {
-            move = legal;
-            return true;
-        }
-    return false;
-}
-
 std::string MoveName(const ChessPosition& position, int from, int to) {
-    std::string name = SquareName(from) + SquareName(to);
     const int code = position.board[from];
     // The computer's pawn always becomes a queen.
-    if ((code == 1 || code == 2) && (to / 8 == 0 || to / 8 == 7)) name += 'q';
-    return name;
+    const bool promotes = (code == 1 || code == 2) && (to / 8 == 0 || to / 8 == 7);
+    return LongAlgebraic({from, to, promotes ? 3 : kNoPromotion});
 }
 
 }  // namespace
@@ -82,7 +42,7 @@ UciSession::UciSession() : position_(StandardStartPosition()), depth_(kDefaultDe
 
 std::vector<std::string> UciSession::Handle(std::string_view line) {
     std::vector<std::string> out;
-    const std::vector<std::string> words = Words(line);
+    const std::vector<std::string> words = UciWords(line);
     if (words.empty()) return out;
     const std::string& command = words[0];
     if (command == "uci") {
@@ -136,13 +96,13 @@ void UciSession::SetPosition(const std::vector<std::string>& words, std::vector<
             return;
         }
         for (++next; next < words.size(); ++next) {
-            ChessMove move;
-            if (!FindMove(position, words[next], move)) {
+            const std::optional<ChessMove> move = ReadLongAlgebraic(position, words[next]);
+            if (!move) {
                 out.push_back(Info("позиция не изменена: ход «" + Quoted(words[next]) +
                                    "» в этой позиции невозможен"));
                 return;
             }
-            position = PositionAfterMove(position, move);
+            position = PositionAfterMove(position, *move);
             ++halfMoves;
         }
     }
@@ -164,7 +124,7 @@ void UciSession::SetOption(const std::vector<std::string>& words, std::vector<st
             *field += words[i];
         }
     }
-    if (Lower(name) != "depth") {
+    if (UciLower(name) != "depth") {
         out.push_back(Info("параметра «" + Quoted(name) + "» нет; есть только Depth"));
         return;
     }
