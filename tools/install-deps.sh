@@ -13,6 +13,7 @@ packages=(
   debhelper dpkg-dev fakeroot lintian
   openbox xdotool imagemagick x11-utils
   clang libclang-rt-14-dev
+  stockfish
 )
 
 missing=()

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/external/EngineFixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <fstream>
+
+#include "formats/Fen.h"
+#include "platform/Application.h"
+
+namespace tavlorex::test {
+
+namespace fs = std::filesystem;
+
+bool RunEventsUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer enough(30000);
+    while (!done() && !enough.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
+UciMoveRequest RequestAt(const std::string& fen, int moveTimeMs) {
+    const ChessPosition start = fen.empty() ? StandardStartPosition() : *ReadFen(fen).position;
+    return {start, {}, start, moveTimeMs};
+}
+
+namespace {
+std::unique_ptr<ManualTimer> NewTimer(ManualTimer*& timer) {
+    auto made = std::make_unique<ManualTimer>();
+    timer = made.get();
+    return made;
+}
+}  // namespace
+
+EngineFixture::EngineFixture() : engine_(NewTimer(timer_)) {
+    ui::EnsureApplication();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    for (char& c : name)
+        if (c == '/') c = '-';
+    folder_ =
+        fs::temp_directory_path() / ("tavlorex-engine-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+}
+
+EngineFixture::~EngineFixture() {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+}
+
+std::string EngineFixture::InstallScriptedEngine(const std::vector<std::string>& script,
+                                                 const std::string& name) {
+    const fs::path engine = folder_ / name;
+    fs::remove(engine);
+    fs::create_symlink(SCRIPTED_ENGINE_PROGRAM, engine);
+    std::ofstream out(folder_ / (name + ".script"));
+    for (const std::string& line : script) out << line << '\n';
+    return engine.string();
+}
+
+std::vector<std::string> EngineFixture::ReceivedLines(const std::string& name) const {
+    std::vector<std::string> lines;
+    std::ifstream in(folder_ / (name + ".log"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool EngineFixture::Received(const std::string& start, int count) const {
+    return RunEventsUntil([&] {
+        int seen = 0;
+        for (const std::string& line : ReceivedLines()) seen += line.starts_with(start) ? 1 : 0;
+        return seen >= count;
+    });
+}
+
+void EngineFixture::Request(const UciMoveRequest& request) {
+    answer_.reset();
+    engine_.AskMove(request, [this](const UciMoveAnswer& a) {
+        answer_ = a;
+        ++answers_;
+    });
+}
+
+std::optional<UciMoveAnswer> EngineFixture::Answer() {
+    RunEventsUntil([&] { return answer_.has_value(); });
+    return answer_;
+}
+
+std::optional<UciMoveAnswer> EngineFixture::Ask(const UciMoveRequest& request) {
+    Request(request);
+    return Answer();
+}
+
+}  // namespace tavlorex::test
