@@ -2,6 +2,7 @@
 #include "formats/Notation.h"
 
 #include "formats/MoveKind.h"
+#include "formats/SquareName.h"
 
 std::string PieceLetter(int code) {
     static const char* const letters[] = {"", "", "С", "К", "Л", "Ф", "Кр"};
@@ -15,13 +16,6 @@ std::string StatusMark(int status) {
     return "";
 }
 
-std::string SquareText(int square) {
-    std::string text;
-    text += static_cast<char>('a' + square % 8);
-    text += static_cast<char>('0' + 8 - square / 8);
-    return text;
-}
-
 std::string MoveText(int from, int to, int kind, int status, int captured, int pieceOnTarget) {
     const std::string mark = StatusMark(status);
     if (kind == ShortCastling) return "O - O" + mark;
@@ -31,7 +25,7 @@ std::string MoveText(int from, int to, int kind, int status, int captured, int p
     const std::string prefix = promotion ? " " : letter;
     const std::string suffix = promotion ? letter : " ";
     const std::string separator = captured != -1 ? ":" : "-";
-    return prefix + SquareText(from) + separator + SquareText(to) + suffix + mark;
+    return prefix + SquareName(from) + separator + SquareName(to) + suffix + mark;
 }
 
 std::string MoveNumberText(int n) { return std::to_string(n / 2 + 1) + ". "; }

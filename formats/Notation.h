@@ -10,9 +10,6 @@ std::string PieceLetter(int code);
 // Mark of a game status after a half-move: "+" check, "x" mate, "" otherwise.
 std::string StatusMark(int status);
 
-// A square as a lower-case file letter and a rank digit, 52 -> "e2".
-std::string SquareText(int square);
-
 // Move text of one half-move. pieceOnTarget is the code standing on `to` after the move
 // (for a promotion: the new piece); captured is -1 when nothing was taken.
 std::string MoveText(int from, int to, int kind, int status, int captured, int pieceOnTarget);

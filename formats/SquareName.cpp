@@ -2,6 +2,7 @@
 #include "formats/SquareName.h"
 
 std::string SquareName(int square) {
+    if (square < 0 || square > 63) return "-";
     return {static_cast<char>('a' + square % 8), static_cast<char>('8' - square / 8)};
 }
 

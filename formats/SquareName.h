@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+// "-" for a number off the board.
 std::string SquareName(int square);
 
 // The square a file letter a..h and a rank digit 1..8 name, or -1.

@@ -12,6 +12,7 @@
 #include "game/BoardOrientation.h"
 #include "game/GameState.h"
 #include "formats/Notation.h"
+#include "formats/SquareName.h"
 #include "game/PromotionChoice.h"
 #include "game/TakeBackMove.h"
 #include "platform/MessageBox.h"
@@ -48,11 +49,11 @@ std::string PiecesThatFit(const std::vector<ChessMove>& moves) {
             starts.push_back(m.from);
     // In the order of their names, as a person reads a board: files first.
     std::sort(starts.begin(), starts.end(),
-              [](int a, int b) { return SquareText(a) < SquareText(b); });
+              [](int a, int b) { return SquareName(a) < SquareName(b); });
     std::string list;
     for (int from : starts) {
         if (!list.empty()) list += ", ";
-        list += PieceLetter(Chess_Board[from]) + SquareText(from);
+        list += PieceLetter(Chess_Board[from]) + SquareName(from);
     }
     return list;
 }
@@ -159,7 +160,7 @@ std::string SquareDescription(int square) {
     static const char* const blacks[] = {"чёрная", "чёрный", "чёрный",
                                          "чёрная", "чёрный", "чёрный"};
     const int code = Chess_Board[square];
-    if (code < 1 || code > 12) return SquareText(square) + ", пусто";
+    if (code < 1 || code > 12) return SquareName(square) + ", пусто";
     const int kind = (code - 1) / 2;
-    return SquareText(square) + ", " + ((code % 2) ? whites : blacks)[kind] + " " + pieces[kind];
+    return SquareName(square) + ", " + ((code % 2) ? whites : blacks)[kind] + " " + pieces[kind];
 }

@@ -9,6 +9,7 @@
 #include "formats/MoveKind.h"
 #include "game/MoveList.h"
 #include "formats/Notation.h"
+#include "formats/SquareName.h"
 #include "formats/PieceGenerators.h"
 #include "formats/RecordLine.h"
 #include "app/BoardDrawing.h"
@@ -72,7 +73,7 @@ std::string WithoutBlacksHalfMove(const std::string& entry, const RecordLine& r)
         start = "O - O - O";
     else {
         const std::string prefix = r.kind == PromotionMove ? " " : PieceLetter(Chess_Board[r.from]);
-        start = prefix + SquareText(r.from) + (r.captured != -1 ? ":" : "-") + SquareText(r.to);
+        start = prefix + SquareName(r.from) + (r.captured != -1 ? ":" : "-") + SquareName(r.to);
     }
     const auto at = entry.rfind(" " + start);
     if (at != std::string::npos) return entry.substr(0, at);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/Notation.h"
+#include "formats/SquareName.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,10 @@ TEST(NotationTest, MoveNumbersOpenWhitesEntries) {
 }
 
 TEST(NotationTest, SquaresReadFileThenRank) {
-    EXPECT_EQ(SquareText(0), "a8");
-    EXPECT_EQ(SquareText(7), "h8");
-    EXPECT_EQ(SquareText(56), "a1");
-    EXPECT_EQ(SquareText(63), "h1");
+    EXPECT_EQ(SquareName(0), "a8");
+    EXPECT_EQ(SquareName(7), "h8");
+    EXPECT_EQ(SquareName(56), "a1");
+    EXPECT_EQ(SquareName(63), "h1");
 }
 
 }  // namespace

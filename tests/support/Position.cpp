@@ -46,17 +46,6 @@ bool parseBoard(std::string_view text, std::array<int, 64>& board) {
 
 }  // namespace
 
-int SquareOf(std::string_view name) {
-    if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
-        return -1;
-    return (8 - (name[1] - '0')) * 8 + (name[0] - 'a');
-}
-
-std::string SquareName(int square) {
-    if (square < 0 || square > 63) return "-";
-    return {static_cast<char>('a' + square % 8), static_cast<char>('8' - square / 8)};
-}
-
 std::string MoveName(int move) { return SquareName(move / 64) + SquareName(move % 64); }
 
 bool SetUpPosition(std::string_view fen) {

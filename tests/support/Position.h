@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "formats/SquareName.h"
+
 namespace tavlorex::test {
 
 // Sets the engine state from a FEN line "<board> <w|b> <castling|-> <en passant|-> [n n]",
@@ -27,8 +29,8 @@ bool SetUpPosition(std::string_view fen);
 std::string PositionFen();
 
 // "e4" -> 36, -1 when malformed; 36 -> "e4".
-int SquareOf(std::string_view name);
-std::string SquareName(int square);
+inline int SquareOf(std::string_view name) { return SquareOfName(name); }
+using ::SquareName;
 // Move index from * 64 + to -> "e2e4".
 std::string MoveName(int move);
 
