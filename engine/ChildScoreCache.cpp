@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ChildScoreCache.h"
 
+#include <initializer_list>
+
 namespace kestrune {
 
 void ChildScores::keep(int index, int value, const SearchTrace& after) {
@@ -14,10 +16,22 @@ void ChildScores::keep(int index, int value, const SearchTrace& after) {
     ++stored;
 }
 
+namespace {
+// Static, so that no search allocates: its pages are zero until a search first touches them, so
+// a short search costs only the entries it uses.
+ChildScores table[std::size_t{1} << ChildScoreCache::MostBits];
+std::uint32_t lastSearch = 0;
+}  // namespace
+
 ChildScoreCache::ChildScoreCache(int sizeBits)
-    : entries_(
-          static_cast<ChildScores*>(std::calloc(std::size_t{1} << sizeBits, sizeof(ChildScores)))),
-      mask_((std::uint64_t{1} << sizeBits) - 1) {}
+    : mask_((std::uint64_t{1} << (sizeBits < MostBits ? sizeBits : MostBits)) - 1),
+      search_(++lastSearch) {
+    // After four thousand million searches the numbers come round: the table starts empty again.
+    if (search_ == 0) {
+        for (ChildScores& entry : table) entry.search = 0;
+        search_ = ++lastSearch;
+    }
+}
 
 ChildScoreCache::Key ChildScoreCache::keyOf(const PieceSets& sets, int side) const {
     const auto kind = [&](int k) { return sets.kind[k]; };
@@ -34,15 +48,15 @@ ChildScoreCache::Key ChildScoreCache::keyOf(const PieceSets& sets, int side) con
 }
 
 void ChildScoreCache::prefetch(const PieceSets& sets, int side) const {
-    __builtin_prefetch(&entries_[keyOf(sets, side).index]);
+    __builtin_prefetch(&table[keyOf(sets, side).index]);
 }
 
 ChildScores& ChildScoreCache::entryFor(const SearchBoard& board, int side, bool& found) {
     const PieceSets& sets = board.sets();
     const Key key = keyOf(sets, side);
     const Bits* kindBit = key.kindBit;
-    ChildScores& entry = entries_[key.index];
-    found = entry.side == side + 1 && entry.colour[0] == sets.colour[0] &&
+    ChildScores& entry = table[key.index];
+    found = entry.search == search_ && entry.side == side && entry.colour[0] == sets.colour[0] &&
             entry.colour[1] == sets.colour[1] && entry.kindBit[0] == kindBit[0] &&
             entry.kindBit[1] == kindBit[1] && entry.kindBit[2] == kindBit[2];
     if (!found) {
@@ -51,7 +65,8 @@ ChildScores& ChildScoreCache::entryFor(const SearchBoard& board, int side, bool&
         entry.colour[0] = sets.colour[0];
         entry.colour[1] = sets.colour[1];
         for (int i = 0; i < 3; ++i) entry.kindBit[i] = kindBit[i];
-        entry.side = static_cast<std::uint8_t>(side + 1);
+        entry.search = search_;
+        entry.side = static_cast<std::uint8_t>(side);
     }
     return entry;
 }

@@ -5,8 +5,6 @@
 // While one search runs they depend on the position alone (the rules it reads are fixed), so a
 // position that another move order reaches again replays them instead of evaluating (internal).
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 #include "engine/SearchBoard.h"
 #include "engine/SideMoves.h"
@@ -19,10 +17,11 @@ struct ChildScores {
     // The whole position: the squares of each colour and the three bits of each square's kind.
     Bits colour[2];
     Bits kindBit[3];
-    std::uint8_t side;    // the side to move plus one; 0 marks an empty entry
-    std::uint8_t stored;  // scores stored, of the first moves in order
-    bool complete;        // they are all of the position's moves
-    bool closed;          // a score did not fit: no more are stored
+    std::uint32_t search;  // the search that stored it; entries of earlier searches count as empty
+    std::uint8_t side;     // the side to move
+    std::uint8_t stored;   // scores stored, of the first moves in order
+    bool complete;         // they are all of the position's moves
+    bool closed;           // a score did not fit: no more are stored
     std::int16_t score[Most];
     std::uint8_t trace[Most];  // the trace (packed) after each move
     std::uint8_t endTrace;     // and after the last one, with every piece's moves listed
@@ -33,10 +32,11 @@ struct ChildScores {
 
 class ChildScoreCache {
 public:
-    // Room for 2^sizeBits positions; a position stored where another was replaces it. Without
-    // memory for them, none are kept (valid() is false).
+    static constexpr int MostBits = 16;
+
+    // Room for 2^sizeBits positions (at most 2^MostBits) in the engine's one table, which no
+    // other cache uses while this one lives; a position stored where another was replaces it.
     explicit ChildScoreCache(int sizeBits);
-    bool valid() const { return entries_ != nullptr; }
 
     // The entry of the board with `side` to move: `found` when it holds that position, otherwise
     // emptied for it.
@@ -52,13 +52,8 @@ private:
     };
     Key keyOf(const PieceSets& sets, int side) const;
 
-    struct Release {
-        void operator()(ChildScores* entries) const { std::free(entries); }
-    };
-    // Zeroed by calloc, whose large blocks are pages the system zeroes when first touched: a
-    // short search pays only for the entries it uses.
-    std::unique_ptr<ChildScores[], Release> entries_;
     std::uint64_t mask_;
+    std::uint32_t search_;
 };
 
 }  // namespace kestrune

@@ -36,6 +36,10 @@ bool Searcher::replay(const ChildScores& scores, int bound, int& result) {
 }
 
 int Searcher::search(int depth, int bound, int side, int& choice) {
+    if (stop_ && stop_->load(std::memory_order_relaxed)) {
+        stopped_ = true;
+        return 0;
+    }
     if (depth <= 0) return evaluate(side);
     // One half-move before the evaluations, those of the positions after each move are made
     // from what this position's evaluation finds, or replayed from an earlier visit.
@@ -130,14 +134,3 @@ int Searcher::searchMoves(int depth, int bound, int side, int& choice,
 }
 
 }  // namespace kestrune
-
-extern "C" int SuperIntellect(int) {
-    kestrune::Searcher searcher;
-    // Positions recur one half-move before the evaluations from three half-moves on.
-    if (Opt[18] >= 3) searcher.keepChildScores(Opt[18] >= 5 ? 16 : Opt[18] == 4 ? 13 : 10);
-    int choice = Determin;
-    const int score = searcher.search(Opt[18], GDT, BlackOrWhite, choice);
-    Determin = choice;
-    searcher.publish();
-    return score;
-}

@@ -2,7 +2,8 @@
 #pragma once
 // The fast evaluation and search on the search's own board, with the side effects the plain
 // algorithm leaves in the exported state (internal).
-#include <memory>
+#include <atomic>
+#include <optional>
 
 #include "engine/ChildScoreCache.h"
 #include "engine/OrdinaryEvaluation.h"
@@ -25,6 +26,9 @@ public:
     // Keeps the scores found one half-move before the evaluations for up to 2^sizeBits
     // positions, to replay them where a position recurs.
     void keepChildScores(int sizeBits);
+    // Once `stop` is set (from any thread), every level returns at once and the result is void.
+    void stopWhen(const std::atomic<bool>& stop) { stop_ = &stop; }
+    bool stopped() const { return stopped_; }
 
     // Writes what the search leaves behind into the exported state: How_Positions, the last
     // bound written (GDT), Castle and Taking2 as the generators would have set them.
@@ -45,7 +49,9 @@ private:
     int evaluations_ = 0;
     bool boundWritten_ = false;
     int lastBound_ = 0;
-    std::unique_ptr<ChildScoreCache> cache_;
+    std::optional<ChildScoreCache> cache_;
+    const std::atomic<bool>* stop_ = nullptr;
+    bool stopped_ = false;
 };
 
 }  // namespace kestrune

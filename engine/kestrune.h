@@ -13,6 +13,7 @@
 //   -1          no square / never, in every square- or half-move-valued variable
 //
 // Single-threaded: every routine shares the one target list; none allocates, reports or fails.
+// The one exception is RunSearch (see "The search in steps"), which works on a copy of its own.
 
 #ifdef __cplusplus
 extern "C" {
@@ -188,6 +189,26 @@ KESTRUNE_API int SuperIntellect(int ignored
                                 = 0
 #endif
 );
+
+// ---- The search in steps -------------------------------------------------------------------
+// SuperIntellect is PrepareSearch, RunSearch and FinishSearch in a row. Taken apart, the search
+// itself can run on another thread while the caller's thread goes on with the exported state:
+// RunSearch reads and writes none of it. One search at a time: from PrepareSearch to the end of
+// RunSearch no other search (SuperIntellect included) may start.
+
+// Copies what the search reads (Chess_Board, BlackOrWhite, King_Flag, Rook_Flag, Taking1,
+// AtakFields, How_Many_Steps, Opt[18], GDT, Determin) into the engine's one prepared search.
+KESTRUNE_API void PrepareSearch(void);
+// Searches the prepared copy; touches no exported variable, so it may run on any thread. Does
+// nothing when no search is prepared or it has run already.
+KESTRUNE_API void RunSearch(void);
+// Safe on any thread: the prepared or running search ends at once and finds nothing. The next
+// PrepareSearch clears it.
+KESTRUNE_API void StopSearch(void);
+// After RunSearch, on the caller's thread: writes what SuperIntellect leaves (Determin, GDT,
+// How_Positions, Castle, Taking2) and returns its score. After a stopped search, or with none
+// prepared, it writes nothing and returns 0. The prepared search is gone afterwards.
+KESTRUNE_API int FinishSearch(void);
 
 #ifdef __cplusplus
 }

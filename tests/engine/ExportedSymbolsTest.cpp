@@ -18,7 +18,8 @@ const std::set<std::string> interfaceNames = {
     "ClearOurArray", "HaveYouSteps", "CheckCorrect", "CommonRemove", "GetPawn", "GetKnight",
     "GetBishop", "GetRook", "GetQueen", "GetKing", "ForFuncRook", "ForFuncBishop", "InitOurCastle",
     "HaveKingBySide", "TakingInPass", "InitFightArray", "StepTesting", "HaveYouCheck",
-    "HaveYouStale", "StepCorrect", "InitOurArray", "GetPositionRating", "SuperIntellect"};
+    "HaveYouStale", "StepCorrect", "InitOurArray", "GetPositionRating", "SuperIntellect",
+    "PrepareSearch", "RunSearch", "StopSearch", "FinishSearch"};
 
 // Symbols the sanitizer runtime adds to an instrumented library; they are not the engine's.
 bool isSanitizerSymbol(const std::string& name) {
