@@ -7,6 +7,7 @@
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "game/BoardOrientation.h"
+#include "game/ComputerMove.h"
 #include "game/GameState.h"
 #include "game/Hint.h"
 #include "game/Review.h"
@@ -82,16 +83,19 @@ void UpdateReviewCommands(CChessDlg& dlg) {
 
 void UpdateGameCommands(CChessDlg& dlg, const ShownPosition& shown) {
     dlg.GetEdit(IDC_SIDE_TO_MOVE).SetText(res::String(SideToMoveText(shown)));
-    const bool cancel = CancelSelectionAllowed(), takeBack = TakeBackAllowed() && !shown.past;
+    // While the computer thinks, nothing may change the game.
+    const bool idle = !ComputerThinking();
+    const bool cancel = idle && CancelSelectionAllowed(),
+               takeBack = idle && TakeBackAllowed() && !shown.past;
     dlg.GetButton(IDC_CANCEL_SELECTION).Enable(cancel);
     dlg.EnableMenuItem(IDC_CANCEL_SELECTION, cancel);
     dlg.GetButton(IDC_TAKE_BACK).Enable(takeBack);
     dlg.EnableMenuItem(IDC_TAKE_BACK, takeBack);
     dlg.EnableMenuItem(ID_HINT, HintAllowed());
     const bool over = GameIsOver();
-    dlg.GetButton(IDC_RESIGN).Enable(NumbHfStep == 0 && !over);
-    dlg.GetButton(IDC_DRAW).Enable(NumbHfStep == 0 && !over);
-    const bool gameEnds = NumbHfStep != 1 && GameMode != 2 && !over;
+    dlg.GetButton(IDC_RESIGN).Enable(idle && NumbHfStep == 0 && !over);
+    dlg.GetButton(IDC_DRAW).Enable(idle && NumbHfStep == 0 && !over);
+    const bool gameEnds = idle && NumbHfStep != 1 && GameMode != 2 && !over;
     dlg.EnableMenuItem(IDC_RESIGN, gameEnds);
     dlg.EnableMenuItem(IDC_DRAW, gameEnds);
     dlg.GetControl(IDC_MOVE_LIST).Show(Opt[13] != 0 && GameMode < 2);

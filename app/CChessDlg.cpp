@@ -7,6 +7,7 @@
 #include "app/Layout.h"
 #include "engine/kestrune.h"
 #include "game/BoardKeyboard.h"
+#include "game/ComputerMove.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "platform/Art.h"
@@ -22,6 +23,8 @@ ui::Dialog* MainWnd = nullptr;
 CChessDlg::CChessDlg() : Dialog(IDD_MAIN) { WireCommands(); }
 
 CChessDlg::~CChessDlg() {
+    // Nothing the computer thinks about outlives the window that would show it.
+    if (MainDlg == this) StopComputerThinking();
     if (MainDlg == this) {
         MainDlg = nullptr;
         MainWnd = nullptr;

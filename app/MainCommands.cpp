@@ -8,6 +8,7 @@
 #include "game/BoardClick.h"
 #include "game/BoardKeyboard.h"
 #include "game/BoardOrientation.h"
+#include "game/ComputerMove.h"
 #include "game/GameEnd.h"
 #include "game/GameState.h"
 #include "game/Hint.h"
@@ -26,16 +27,21 @@
 
 namespace {
 
+// What a command does while the computer thinks: only what leaves the game (which takes the
+// computer's question back first) or does not change it runs then.
+enum class WhileThinking { Ignored, Runs };
+
 struct MainCommand {
     int id;
     void (*run)();
+    WhileThinking whileThinking = WhileThinking::Ignored;
 };
 
 const std::vector<MainCommand> kCommands = {
     // Menu "Игра"
-    {ID_NEW_GAME, [] { LeaveGame(NewGame); }},
+    {ID_NEW_GAME, [] { LeaveGame(NewGame); }, WhileThinking::Runs},
     {ID_SAVE_GAME, [] { SaveGameCommand(); }},
-    {ID_LOAD_GAME, [] { LeaveGame(LoadGame); }},
+    {ID_LOAD_GAME, [] { LeaveGame(LoadGame); }, WhileThinking::Runs},
     {ID_EXPORT_PGN, ExportPgnCommand},
     {ID_IMPORT_PGN, ImportPgnCommand},
     {ID_COPY_FEN, CopyFenCommand},
@@ -44,21 +50,21 @@ const std::vector<MainCommand> kCommands = {
     {ID_SAVE_SETTINGS, [] { SaveSettingsCommand(); }},
     {ID_LOAD_SETTINGS, [] { LoadSettingsCommand(); }},
     {ID_SETTINGS, [] { SettingsCommand(); }},
-    {ID_PLAY_HUMAN, [] { TogglePlayComputer(); }},
-    {ID_EXIT, [] { LeaveGame(ExitProgram); }},
+    {ID_PLAY_HUMAN, [] { TogglePlayComputer(); }, WhileThinking::Runs},
+    {ID_EXIT, [] { LeaveGame(ExitProgram); }, WhileThinking::Runs},
     // Menu "Команды" and the game buttons
     {IDC_CANCEL_SELECTION, [] { CancelSelection(); }},
     {IDC_TAKE_BACK, [] { TakeBackMove(); }},
     {ID_HINT, ShowHint},
     {IDC_RESIGN, [] { ConfirmGameEnd("Вы действительно хотите сдаться?", 4); }},
     {IDC_DRAW, DrawCommand},
-    {ID_REVIEW_FIRST, ReviewFirst},
-    {ID_REVIEW_BACK, ReviewBack},
-    {ID_REVIEW_FORWARD, ReviewForward},
-    {ID_REVIEW_LAST, ReviewLast},
-    {ID_TURN_BOARD, TurnBoard},
+    {ID_REVIEW_FIRST, ReviewFirst, WhileThinking::Runs},
+    {ID_REVIEW_BACK, ReviewBack, WhileThinking::Runs},
+    {ID_REVIEW_FORWARD, ReviewForward, WhileThinking::Runs},
+    {ID_REVIEW_LAST, ReviewLast, WhileThinking::Runs},
+    {ID_TURN_BOARD, TurnBoard, WhileThinking::Runs},
     // Menu "Обучение" and the tutorial's picture buttons
-    {ID_TUTORIAL, EnterTutorial},
+    {ID_TUTORIAL, EnterTutorial, WhileThinking::Runs},
     {IDC_PREV_LESSON, PreviousLesson},
     {IDC_NEXT_LESSON, NextLesson},
     {IDC_PREV_DIAGRAM, PreviousDiagram},
@@ -66,15 +72,15 @@ const std::vector<MainCommand> kCommands = {
     {IDC_LEAVE_TUTORIAL, LeaveTutorial},
     {IDC_SHOW_SOLUTION, ShowExerciseSolution},
     // Menu "Турниры"
-    {ID_NEW_TOURNAMENT, [] { LeaveGame(NewTournament); }},
-    {ID_LOAD_TOURNAMENT, [] { LeaveGame(LoadTournament); }},
+    {ID_NEW_TOURNAMENT, [] { LeaveGame(NewTournament); }, WhileThinking::Runs},
+    {ID_LOAD_TOURNAMENT, [] { LeaveGame(LoadTournament); }, WhileThinking::Runs},
     {ID_POSTPONE_TOURNAMENT, [] { PostponeTournament(); }},
-    {ID_TOURNAMENT_TABLE, [] { ShowTournamentTable(); }},
-    {ID_CROSSTABLE, [] { ShowCrosstable(); }},
+    {ID_TOURNAMENT_TABLE, [] { ShowTournamentTable(); }, WhileThinking::Runs},
+    {ID_CROSSTABLE, [] { ShowCrosstable(); }, WhileThinking::Runs},
     // Menu "Помощь"
-    {ID_HELP_CONTENTS, [] { ui::ShowHelpContents(); }},
-    {ID_ABOUT, [] { CAboutDlg().RunModal(); }},
-    {IDM_ABOUTBOX, [] { CAboutDlg().RunModal(); }},
+    {ID_HELP_CONTENTS, [] { ui::ShowHelpContents(); }, WhileThinking::Runs},
+    {ID_ABOUT, [] { CAboutDlg().RunModal(); }, WhileThinking::Runs},
+    {IDM_ABOUTBOX, [] { CAboutDlg().RunModal(); }, WhileThinking::Runs},
 };
 
 // Sliders that act when the mouse lets go of them.
@@ -86,7 +92,10 @@ const std::vector<MainCommand> kSliderReleases = {
 }  // namespace
 
 void CChessDlg::WireCommands() {
-    for (const MainCommand& c : kCommands) HandleCommand(c.id, c.run);
+    for (const MainCommand& c : kCommands)
+        HandleCommand(c.id, [c] {
+            if (c.whileThinking == WhileThinking::Runs || !ComputerThinking()) c.run();
+        });
     for (const MainCommand& c : kSliderReleases) HandleSliderRelease(c.id, c.run);
     // A click on an entry of the move list shows the position after it.
     HandleSelChange(IDC_MOVE_LIST, [this] { ReviewEntry(GetListBox(IDC_MOVE_LIST).GetCurSel()); });

@@ -60,6 +60,8 @@ int BoardSquareAt(int x, int y) {
 }
 
 void BoardClick(int x, int y) {
+    // The board takes no input while the computer thinks.
+    if (ComputerThinking()) return;
     const int square = BoardSquareAt(x, y);
     // A past position or a finished game is shown: nothing is moved without asking.
     if (square != -1 && !BoardClickAllowed()) return;
@@ -79,5 +81,5 @@ void BoardClick(int x, int y) {
             MakePlayersMove(square);
     }
     if (ComputersTurn() && GameMode < 2 && How_Many_Steps < Opt[MaxHalfMoves] && !GameIsOver())
-        MakeComputerMove();
+        StartComputerMove();
 }

@@ -9,6 +9,7 @@ int BoardSquareAt(int x, int y);
 
 // A left click on the main window: while a past position or a finished game is shown, first
 // asks whether to go on from it or to start a new game; then selects a piece or makes the player's move (with the
-// automatic save and the end-of-game test), and then, when the computer is to move, makes its
-// reply in the same click. At the half-move limit it only says so.
+// automatic save and the end-of-game test), and then, when the computer is to move, starts its
+// reply, which it makes when it has found it. At the half-move limit it only says so. While the
+// computer thinks, clicks do nothing.
 void BoardClick(int x, int y);

@@ -6,43 +6,56 @@
 #include "engine/kestrune.h"
 #include "game/ExecuteMove.h"
 #include "game/GameEnd.h"
-#include "platform/WaitCursor.h"
+#include "game/Opponent.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
-void ShowStatus(const char* text) {
-    if (MainDlg) MainDlg->GetEdit(IDC_STATUS).SetText(text);
-}
+ComputerQuestion asked = ComputerQuestion::None;
+// What the last choice was asked for, to ask it again.
+std::function<void(int)> choiceUse;
 
-// The player's move and the status text are on screen before the search blocks the window.
-void RepaintBeforeSearch() {
+// The board's squares, where the wait cursor stands while the computer thinks.
+constexpr ui::Rect kBoardArea{kBoardOrigin, kBoardOrigin, kBoardOrigin + 8 * kSquareSize,
+                              kBoardOrigin + 8 * kSquareSize};
+
+// The status text, the cursor and the game commands' states follow the thinking.
+void ShowThinking(bool thinking) {
     if (!MainDlg) return;
-    MainDlg->GetControl(IDC_MOVE_LIST).RepaintNow();
-    MainDlg->GetControl(IDC_STATUS).RepaintNow();
-    MainDlg->GetControl(IDC_SIDE_TO_MOVE).RepaintNow();
+    MainDlg->GetEdit(IDC_STATUS).SetText(thinking ? "Идет оценка..." : "");
+    MainDlg->SetClientCursor(thinking ? IDCUR_WAIT : 0, kBoardArea);
+    DrawBoard();
 }
 
-// Searches for the side to move and returns the engine's choice if it is a legal move, else -1.
-int SearchChoice() {
-    ShowStatus("Идет оценка...");
-    RepaintBeforeSearch();
-    {
-        ui::WaitCursor wait;
-        // The top level of the search cuts off at GDT; a bound left by the last search would make it
-        // stop at the first move that reaches it instead of weighing them all.
-        GDT = 9999;
-        SuperIntellect(0);
-    }
-    ShowStatus("");
+int LegalOrNone(int move) {
+    const bool legal = move >= 0 && move < 64 * 64 && StepCorrect(move / 64, move % 64) == 1;
+    return legal ? move : -1;
+}
+
+// Asks the opponent; `use` gets its move if it is legal, else -1, on the window thread.
+void Ask(ComputerQuestion question, std::function<void(int)> use) {
+    asked = question;
+    ShowThinking(true);
+    CurrentOpponent().Ask([use = std::move(use)](int move) {
+        asked = ComputerQuestion::None;
+        ShowThinking(false);
+        use(LegalOrNone(move));
+    });
+}
+
+void PlayAnswer(int move) {
     Opt[SearchDepth] = Deep_Look;
-    const bool legal =
-        Determin >= 0 && Determin < 64 * 64 && StepCorrect(Determin / 64, Determin % 64) == 1;
-    return legal ? Determin : -1;
+    if (move < 0) return;
+    ExecuteMove(move / 64, move % 64);
+    BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
+    ClearOurArray();
+    DrawBoard();
+    CheckGameEnd();
 }
 
 // What a search writes besides its choice: the bound, the count, the generators' scratch. The
@@ -50,6 +63,7 @@ int SearchChoice() {
 struct SearchTraces {
     int gdt = GDT, determin = Determin, howPositions = How_Positions, taking2 = Taking2;
     int checkingFields = How_Many_Checking_Fields, isItQueen = IsItQueen, canIClear = Can_I_Clear;
+    int depth = Opt[SearchDepth];
     std::array<int, 4> castle = std::to_array(Castle);
     std::array<int, 29> targets = std::to_array(Array_Move_Figure);
     std::array<int, 64> fight = std::to_array(Fight);
@@ -62,6 +76,7 @@ struct SearchTraces {
         How_Many_Checking_Fields = checkingFields;
         IsItQueen = isItQueen;
         Can_I_Clear = canIClear;
+        Opt[SearchDepth] = depth;
         std::ranges::copy(castle, Castle);
         std::ranges::copy(targets, Array_Move_Figure);
         std::ranges::copy(fight, Fight);
@@ -70,22 +85,33 @@ struct SearchTraces {
 
 }  // namespace
 
-int ComputerChoice() {
-    const SearchTraces before;
-    const int depth = Opt[SearchDepth];
-    const int choice = SearchChoice();
-    // The legality check writes the generators' scratch too; all of it goes back.
-    before.Restore();
-    Opt[SearchDepth] = depth;
-    return choice;
+void StartComputerMove() {
+    if (asked != ComputerQuestion::None) return;
+    Ask(ComputerQuestion::Move, PlayAnswer);
 }
 
-void MakeComputerMove() {
-    const int move = SearchChoice();
-    if (move < 0) return;
-    ExecuteMove(move / 64, move % 64);
-    BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
-    ClearOurArray();
-    DrawBoard();
-    CheckGameEnd();
+void AskComputerChoice(std::function<void(int move)> use) {
+    if (asked != ComputerQuestion::None) return;
+    choiceUse = use;
+    // The legality test of the answer writes the generators' scratch too; all of it goes back.
+    Ask(ComputerQuestion::Choice, [before = SearchTraces{}, use = std::move(use)](int move) {
+        before.Restore();
+        use(move);
+    });
+}
+
+bool ComputerThinking() { return asked != ComputerQuestion::None; }
+
+ComputerQuestion StopComputerThinking() {
+    const ComputerQuestion was = asked;
+    if (was == ComputerQuestion::None) return was;
+    CurrentOpponent().Cancel();
+    asked = ComputerQuestion::None;
+    ShowThinking(false);
+    return was;
+}
+
+void AskAgain(ComputerQuestion question) {
+    if (question == ComputerQuestion::Move) StartComputerMove();
+    if (question == ComputerQuestion::Choice && choiceUse) AskComputerChoice(choiceUse);
 }

@@ -1,12 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// The computer's half-move and the hints, asked of the current opponent (game/Opponent.h).
+// While it thinks, "Идет оценка..." and the wait cursor are over the board, the window paints
+// and moves, and the board and the game commands take no input.
 
-// The computer's half-move: "Идет оценка..." and the wait cursor while the engine searches all
-// its moves at the configured depth, then the move it chose is made, recorded and drawn, and
-// the end of the game is tested. A move the engine offers that is not legal is not made.
-void MakeComputerMove();
+#include <functional>
 
-// The move index (from * 64 + to) the computer would play for the side to move now, found by
-// the same search, or -1 when the engine offers no legal move. Nothing is played, and the
+// Starts the computer's half-move for the side to move. When the opponent answers, the move is
+// made, recorded and drawn, and the end of the game is tested; a move that is not legal is not
+// made.
+void StartComputerMove();
+
+// Starts a search for the move the computer would play for the side to move; `use` then gets
+// its index (from * 64 + to), or -1 when there is no legal one. Nothing is played, and the
 // engine's state (bound, choice, evaluation count, scratch) is afterwards what it was before.
-int ComputerChoice();
+void AskComputerChoice(std::function<void(int move)> use);
+
+// Whether the computer is thinking: a move or a hint has been asked for and not yet answered.
+bool ComputerThinking();
+
+// What the computer was thinking about when it was stopped.
+enum class ComputerQuestion { None, Move, Choice };
+
+// Takes back what the computer is thinking about, leaving the game and the engine as they were
+// before it was asked; says what that was.
+ComputerQuestion StopComputerThinking();
+
+// Asks again what StopComputerThinking took back, for a game that stayed on the board (a leave
+// that the user cancelled).
+void AskAgain(ComputerQuestion question);

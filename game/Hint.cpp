@@ -47,15 +47,17 @@ bool ComputerToMove() { return Computer != 0 && BlackOrWhite == BW; }
 }  // namespace
 
 bool HintAllowed() {
-    return GameMode < 2 && !GameIsOver() && !ShowingPastPosition() && NumbHfStep == 0 &&
-           How_Many_Steps < Opt[MaxHalfMoves] && !ComputerToMove() &&
+    return !ComputerThinking() && GameMode < 2 && !GameIsOver() && !ShowingPastPosition() &&
+           NumbHfStep == 0 && How_Many_Steps < Opt[MaxHalfMoves] && !ComputerToMove() &&
            (Computer == 0 || TakeBackPermitted());
 }
 
 void ShowHint() {
     if (!HintAllowed()) return;
-    LastHint = Hint::ForCurrentPosition(ComputerChoice());
-    DrawBoard();
+    AskComputerChoice([](int move) {
+        LastHint = Hint::ForCurrentPosition(move);
+        DrawBoard();
+    });
 }
 
 int ShownHint() {

@@ -8,6 +8,7 @@
 #include "files/GameFileCommands.h"
 #include "game/BoardOrientation.h"
 #include "game/CColorChoiceDlg.h"
+#include "game/ComputerMove.h"
 #include "formats/EnginePosition.h"
 #include "formats/LegalMoves.h"
 #include "game/CastlingFlags.h"
@@ -94,12 +95,15 @@ bool OfferToSaveGame() {
 }
 
 void LeaveGame(LeaveAction action) {
+    // What the computer thinks about belongs to the game being left; it is asked again when the
+    // game stays.
+    const ComputerQuestion open = StopComputerThinking();
     const ui::Answer answer = AskToSaveGame();
     if (action == NewTournament || action == LoadTournament) {
         PlayComputer = 0;
         if (MainDlg) MainDlg->CheckMenuItem(ID_PLAY_HUMAN, true);
     }
-    if (answer == ui::AnswerCancel) return;
+    if (answer == ui::AnswerCancel) return AskAgain(open);
     if (answer == ui::AnswerYes) SaveGameCommand();  // whatever its outcome
 
     if (action != ExitProgram) ResetGame();

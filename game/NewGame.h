@@ -22,7 +22,8 @@ void ChooseSidesOfNewGame();
 // user cancels.
 bool OfferToSaveGame();
 
-// Leaves the current game (offering to save it when unsaved) and performs the action.
+// Leaves the current game (offering to save it when unsaved) and performs the action. What the
+// computer is thinking about is taken back first, and asked again when the user stays.
 void LeaveGame(LeaveAction action);
 
 // The menu command "Игра с человеком": the next game is played against the computer or not.

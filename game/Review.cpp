@@ -6,6 +6,7 @@
 #include "app/BoardDrawing.h"
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
+#include "game/ComputerMove.h"
 #include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
@@ -26,7 +27,8 @@ bool Reviewable() { return GameMode != 2; }
 // Whether half-move `step` - 1 of the line can be made again: it is in the line and below the
 // half-move limit.
 bool CanReplay(int step) {
-    return step <= GameLineLast() && step <= Opt[MaxHalfMoves] &&
+    // Replaying changes the game, which nothing may do while the computer thinks.
+    return !ComputerThinking() && step <= GameLineLast() && step <= Opt[MaxHalfMoves] &&
            step <= static_cast<int>(StepRecords.size());
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -63,6 +64,10 @@ protected:
         else
             QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
         return true;
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        impl_.UpdateClientCursor(p.x(), p.y());
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) {
@@ -607,6 +612,34 @@ void Dialog::SetClientAccessibleName(const std::string& name, const std::string&
     if (!impl_->client) return;
     impl_->client->setAccessibleName(QString::fromStdString(name));
     impl_->client->setAccessibleDescription(QString::fromStdString(description));
+}
+
+void Dialog::SetClientCursor(int cursorId, const Rect& area) {
+    impl_->areaCursorId = cursorId;
+    impl_->cursorArea = area;
+    QWidget* client = impl_->client;
+    if (!client) return;
+    // The cursor follows the mouse only while there is an area to watch.
+    client->setMouseTracking(cursorId != 0);
+    const QPoint at = client->mapFromGlobal(QCursor::pos());
+    impl_->UpdateClientCursor(at.x(), at.y());
+}
+
+int Dialog::ClientCursorAt(int x, int y) const {
+    const Rect& r = impl_->cursorArea;
+    const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    return inside ? impl_->areaCursorId : 0;
+}
+
+void Dialog::Impl::UpdateClientCursor(int x, int y) {
+    if (!client) return;
+    const int id = self.ClientCursorAt(x, y);
+    if (id == shownCursorId) return;
+    shownCursorId = id;
+    if (id != 0)
+        client->setCursor(detail::CursorShape(id));
+    else
+        client->unsetCursor();
 }
 
 void Dialog::SetTitle(const std::string& utf8) {

@@ -142,6 +142,11 @@ public:
     void SetClientFocusFrame(const Rect& frame);
     // What screen readers say of the client area.
     void SetClientAccessibleName(const std::string& name, const std::string& description);
+    // The cursor `cursorId` (a res/ cursor) while the mouse is over `area` of the client area;
+    // 0 puts back the window's own cursor everywhere.
+    void SetClientCursor(int cursorId, const Rect& area);
+    // The cursor shown at client x, y: the id SetClientCursor gave, or 0 for the window's own.
+    int ClientCursorAt(int x, int y) const;
 
     // ---- Window --------------------------------------------------------------------------
     void SetTitle(const std::string& utf8);

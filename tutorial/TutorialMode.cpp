@@ -12,6 +12,7 @@
 #include "engine/kestrune.h"
 #include "files/LoadGameFiles.h"
 #include "files/SaveGameFiles.h"
+#include "game/ComputerMove.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "platform/MessageBox.h"
@@ -86,9 +87,7 @@ void RestoreGame() {
     if (!saved || !LoadGameUnderItsName()) ResetGame();
 }
 
-}  // namespace
-
-void EnterTutorial() {
+void Enter() {
     if (GameMode == 2 || !MainDlg) return;
     if (LessonCount < 1) return ReportFault({LessonIndexFileName, TutorialIndexFault()});
     BringStartPageIntoCourse();
@@ -126,6 +125,15 @@ void EnterTutorial() {
     MainDlg->GetSlider(IDC_LESSON_SLIDER).SetRange(0, LessonCount - 1);
     LoadTutorialExercises();
     ShowTutorialPage();
+}
+
+}  // namespace
+
+void EnterTutorial() {
+    // The computer's thinking belongs to the game; it goes on when the tutorial is not entered.
+    const ComputerQuestion open = StopComputerThinking();
+    Enter();
+    if (GameMode != 2) AskAgain(open);
 }
 
 void LeaveTutorial() {

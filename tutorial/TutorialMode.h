@@ -11,6 +11,8 @@ extern int ModeBeforeTutorial;  // GameMode when the tutorial was entered
 extern int AutosavedBeforeTutorial;  // 1: the game was saved on entering and comes back on leaving
 
 // Menu command "Обучение игре" (F7). A damaged course is reported and the tutorial not entered.
+// What the computer is thinking about is taken back first, and asked again when the tutorial is
+// not entered.
 void EnterTutorial();
 // Button 1001: stores the page reached (as the settings ask) and brings the game back.
 void LeaveTutorial();

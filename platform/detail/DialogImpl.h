@@ -55,8 +55,11 @@ struct Dialog::Impl {
     const res::AcceleratorTable* accelerators = nullptr;
     std::map<int, int> helpTopics;
 
-    Rect focusFrame;    // drawn while the client area has the focus
-    QImage shownImage;  // the last surface copied to the window
+    int areaCursorId = 0;  // shown over cursorArea of the client area
+    Rect cursorArea;
+    int shownCursorId = 0;  // what the client area shows now
+    Rect focusFrame;        // drawn while the client area has the focus
+    QImage shownImage;      // the last surface copied to the window
     QPoint shownAt;
 
     // Building and tearing down the window.
@@ -87,6 +90,8 @@ struct Dialog::Impl {
 
     // Painting of the client area.
     void PaintClient(QWidget* on);
+    // The client area's cursor for the mouse at client x, y.
+    void UpdateClientCursor(int x, int y);
 
     static Impl* OfWindow(const QWidget* w);
 };

@@ -9,6 +9,7 @@
 #include "engine/kestrune.h"
 #include "game/BoardClick.h"
 #include "game/GameState.h"
+#include "platform/BackgroundWork.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "tests/game/GameFixture.h"
@@ -22,6 +23,8 @@ using namespace tavlorex::test;
 void ClickSquare(CChessDlg& window, const char* square) {
     const int s = SquareOf(square);
     ui::test::ClickAt(window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
+    // The computer's answer, when the click asked for one.
+    ui::test::FinishBackgroundWork();
 }
 
 std::vector<int> Targets() {
@@ -148,6 +151,7 @@ TEST_F(BoardClickTest, WhenTheComputerPlaysWhiteAnyClickStartsItsMove) {
     Computer = 1;
     BW = 1;
     ui::test::ClickAt(*window, 500, 10);  // outside the board
+    ui::test::FinishBackgroundWork();
     EXPECT_EQ(How_Many_Steps, 1);
     EXPECT_EQ(BlackOrWhite, 0);
     EXPECT_EQ(MoveListEntries().size(), 1u);
@@ -166,6 +170,7 @@ TEST_F(BoardClickTest, TheComputerDoesNotMoveAfterTheGameEnded) {
     ClickSquare(*window, "a8");
     EXPECT_EQ(Check, 3);
     ui::test::ClickAt(*window, 100, 100);
+    ui::test::FinishBackgroundWork();
     EXPECT_EQ(How_Many_Steps, 19);
 }
 
@@ -202,6 +207,7 @@ TEST_F(BoardClickTest, TakingBackTheComputersMateLetsItMoveAgain) {
     user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDOK); })
         .AnswerMessage(ui::AnswerCancel);
     ui::test::ClickAt(*window, 500, 10);
+    ui::test::FinishBackgroundWork();
     EXPECT_EQ(How_Many_Steps, 20);
     EXPECT_EQ(Check, 3);
 }

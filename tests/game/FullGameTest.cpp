@@ -13,6 +13,7 @@
 #include "engine/kestrune.h"
 #include "game/GameState.h"
 #include "game/TakeBackMove.h"
+#include "platform/BackgroundWork.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "tests/game/GameFixture.h"
@@ -38,6 +39,8 @@ std::vector<int> LegalMoves() {
 
 void ClickSquare(CChessDlg& window, int s) {
     ui::test::ClickAt(window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
+    // The computer's answer, when the click asked for one.
+    ui::test::FinishBackgroundWork();
 }
 
 class FullGameTest : public GameFixture {};

@@ -14,6 +14,7 @@
 #include "game/ComputerMove.h"
 #include "game/GameState.h"
 #include "game/Hint.h"
+#include "platform/BackgroundWork.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
@@ -70,6 +71,7 @@ TEST_P(HintPositions, TheHintIsTheComputersMoveAndChangesNothing) {
     const GameView before = GameView::Take();
 
     ui::test::SendCommand(*window, ID_HINT);
+    ui::test::FinishBackgroundWork();
 
     const GameView after = GameView::Take();
     EXPECT_EQ(AllDifferences(before.engine, after.engine), "");
@@ -84,7 +86,8 @@ TEST_P(HintPositions, TheHintIsTheComputersMoveAndChangesNothing) {
     const int piece = Chess_Board[from];
     Computer = 1;
     BW = BlackOrWhite;
-    MakeComputerMove();
+    StartComputerMove();
+    ui::test::FinishBackgroundWork();
     EXPECT_EQ(How_Many_Steps, before.engine.howManySteps + 1);
     EXPECT_EQ(Chess_Board[from], 0);
     EXPECT_EQ(Chess_Board[to], piece);
@@ -125,6 +128,7 @@ TEST_P(HintRules, TheHintFollowsTheTakeBackRule) {
     const GameView before = GameView::Take();
 
     ui::test::SendCommand(*window, ID_HINT);
+    ui::test::FinishBackgroundWork();
 
     EXPECT_EQ(AllDifferences(before.engine, GameView::Take().engine), "");
     EXPECT_EQ(ShownHint() >= 0, c.allowed);
@@ -158,6 +162,7 @@ TEST_F(HintTest, TheF9KeyAsksForAHint) {
     StartFrom("4k3/8/8/3q4/8/8/3R4/4K3 w - -");
     DrawBoard();
     ui::test::PressKey(*window, res::KeyF9);
+    ui::test::FinishBackgroundWork();
     EXPECT_EQ(ShownHint(), SquareOf("d2") * 64 + SquareOf("d5"));
 }
 

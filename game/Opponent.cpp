@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/Opponent.h"
+
+#include <utility>
+
+#include "game/EngineOpponent.h"
+
+namespace {
+
+std::unique_ptr<Opponent>& Current() {
+    static std::unique_ptr<Opponent> current = std::make_unique<EngineOpponent>();
+    return current;
+}
+
+}  // namespace
+
+Opponent& CurrentOpponent() { return *Current(); }
+
+void SetOpponent(std::unique_ptr<Opponent> opponent) {
+    Current()->Cancel();
+    Current() = std::move(opponent);
+}
