@@ -13,7 +13,9 @@
 
 #include "engine/kestrune.h"
 #include "engine/reference/ReferenceSearch.h"
-#include "tests/support/Position.h"
+#include "formats/EnginePosition.h"
+#include "formats/Fen.h"
+#include "formats/SquareName.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ struct Run {
 };
 
 Run Time(const BenchPosition& position, int depth, int (*search)(int)) {
-    tavlorex::test::SetUpPosition(position.fen);
+    PlaceInEngine(*ReadFen(position.fen).position);
     Opt[18] = depth;
     GDT = 9999;
     const int before = How_Positions;
@@ -89,7 +91,7 @@ int main(int argc, char** argv) {
                 const Run again = Time(position, depth, SuperIntellect);
                 if (again.seconds < fast.seconds) fast = again;
             }
-            const std::string move = tavlorex::test::MoveName(fast.move);
+            const std::string move = SquareName(fast.move / 64) + SquareName(fast.move % 64);
             std::printf("%-20s %5d %12.2f %12d %7d %6s", position.name, depth, fast.seconds * 1e3,
                         fast.evaluations, fast.score, move.c_str());
             if (reference && referenceDepths.count(depth)) {

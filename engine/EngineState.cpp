@@ -2,15 +2,6 @@
 // The exported game state with its initial data.
 #include "engine/kestrune.h"
 
-namespace {
-#define OPTION(index, name, def, low, high, valueName) +1
-constexpr int optionRows = 0
-#include "settings/OptionList.def"
-    ;
-#undef OPTION
-static_assert(optionRows == 35, "Opt holds exactly the rows of the settings table");
-}  // namespace
-
 extern "C" {
 
 int Chess_Board[64] = {};
@@ -44,10 +35,13 @@ int Can_I_Clear = 0;
 int GDT = 0;
 int Determin = 0;
 int How_Positions = 0;
+// The factory settings, index by index. The engine keeps its own copy: the program's settings
+// table lies above it (a test holds the two together).
 int Opt[35] = {
-#define OPTION(index, name, def, low, high, valueName) def,
-#include "settings/OptionList.def"
-#undef OPTION
+    0, 138, 250, 1, 1, 1, 1, 1, 0, 1,  // 0 .. 9
+    1, 1,   1,   1, 0, 0, 0, 0, 2, 5,  // 10 .. 19
+    1, 1,   1,   1, 1, 1, 1, 3, 3, 0,  // 20 .. 29
+    0, 0,   1,   1, 1,                 // 30 .. 34
 };
 
 }  // extern "C"

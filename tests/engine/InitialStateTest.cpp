@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/kestrune.h"
+#include "settings/OptionTable.h"
 
 namespace {
 
@@ -35,13 +36,9 @@ TEST(InitialState, IsTheLibrarysInitialData) {
 }
 
 TEST(InitialState, OptHoldsTheFactoryDefaultsOfTheSettingsTable) {
-    const int defaults[] = {
-#define OPTION(index, name, def, low, high, valueName) def,
-#include "settings/OptionList.def"
-#undef OPTION
-    };
-    static_assert(sizeof defaults / sizeof defaults[0] == sizeof Opt / sizeof Opt[0]);
-    for (int i = 0; i < 35; ++i) EXPECT_EQ(Opt[i], defaults[i]) << "Opt[" << i << "]";
+    static_assert(OptionTable.size() == sizeof Opt / sizeof Opt[0]);
+    for (int i = 0; i < OptionCount; ++i)
+        EXPECT_EQ(Opt[i], OptionTable[i].defaultValue) << "Opt[" << i << "]";
     EXPECT_EQ(Opt[18], 2);
     EXPECT_EQ(Opt[2], 250);
 }
