@@ -21,7 +21,7 @@ std::map<int, std::string> MakeTable() {
     // 105 + n: the name under which setting n is stored, taken from the settings table itself.
 #define OPTION(index, name, def, low, high, valueName)                                             \
     table[IDS_OPTION_VALUE_NAME + (index)] = valueName;
-#include "settings/OptionList.def"
+#include "res/OptionList.def"
 #undef OPTION
     return table;
 }

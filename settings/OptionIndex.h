@@ -4,7 +4,7 @@
 
 enum OptionIndex {
 #define OPTION(index, name, def, low, high, valueName) name = index,
-#include "settings/OptionList.def"
+#include "res/OptionList.def"
 #undef OPTION
 };
 

@@ -15,7 +15,7 @@ struct OptionRow {
 
 inline constexpr std::array<OptionRow, OptionCount> OptionTable = {{
 #define OPTION(index, name, def, low, high, valueName) {def, low, high, valueName},
-#include "settings/OptionList.def"
+#include "res/OptionList.def"
 #undef OPTION
 }};
 
