@@ -51,7 +51,7 @@ SearchBoard::SearchBoard(const SearchRules& rules) : rules_(rules), codes_{} {
 }
 
 void SearchBoard::put(int square, int code) {
-    codes_[square] = static_cast<std::int8_t>(code);
+    codes_[square] = static_cast<std::uint8_t>(code);
     sets_.add(square, code);
     placement_[colourOf(code)] += rules_.placement[code][square];
 }

@@ -46,9 +46,9 @@ struct PieceSets {
 // A trial move, enough to take it back.
 struct Trial {
     int from, to;
-    std::int8_t moved, captured;
+    std::uint8_t moved, captured;
     int liftedSquare;  // the pawn taken en passant, or -1
-    std::int8_t liftedCode;
+    std::uint8_t liftedCode;
 };
 
 class SearchBoard {
@@ -93,7 +93,7 @@ private:
     void lift(int square);
 
     const SearchRules& rules_;
-    std::int8_t codes_[64];
+    std::uint8_t codes_[64];  // unsigned: the kind and colour arithmetic on them needs no sign
     PieceSets sets_;
     int placement_[2] = {0, 0};
 };
