@@ -40,7 +40,7 @@ struct Reaches {
 KESTRUNE_INLINE void threatsTo(const Reaches& reaches, const PieceSets& sets, int colour, int king,
                                KingThreats& threats) {
     threats.checkMask = ~Bits{0};
-    threats.behindKing = threats.pinned = 0;
+    threats.behindKing = threats.pinned = threats.watched = 0;
     threats.pins = 0;
     const int enemy = other(colour);
     const Bits occupied = sets.occupied();
@@ -63,11 +63,25 @@ KESTRUNE_INLINE void threatsTo(const Reaches& reaches, const PieceSets& sets, in
         (attackTables.lines[king] & straight) | (attackTables.diagonals[king] & diagonal);
     for (; snipers; snipers &= snipers - 1) {
         const int sniper = lowest(snipers);
+        threats.watched |= attackTables.between[king][sniper] | bit(sniper);
         const Bits inside = attackTables.between[king][sniper] & occupied;
         if (inside == 0 || moreThanOne(inside) || (inside & sets.colour[colour]) == 0) continue;
         threats.pinned |= inside;
         threats.pinSquare[threats.pins] = lowest(inside);
         threats.pinLine[threats.pins++] = attackTables.between[king][sniper] | bit(sniper);
+    }
+}
+
+// Where a piece of `kind` of the other side would check the king of `colour` on `king`, or stand
+// on one of the lines the king's threats look along.
+KESTRUNE_INLINE Bits threatSquares(int kind, int colour, int king) {
+    switch (kind) {
+    case Pawn: return attackTables.pawn[colour][king];
+    case Knight: return attackTables.knight[king];
+    case Bishop: return attackTables.diagonals[king];
+    case Rook: return attackTables.lines[king];
+    case Queen: return attackTables.diagonals[king] | attackTables.lines[king];
+    default: return 0;
     }
 }
 
@@ -120,8 +134,17 @@ KESTRUNE_INLINE Bits countedOneByOne(const PieceSets& sets, int colour) {
     return sets.colour[colour] & ~sets.kind[Pawn] & ~sets.kind[King];
 }
 
+// The squares where the other side's reach bears on the moves of the king of `colour` on `king`:
+// its steps and, while it may castle, the squares castling needs unattacked.
+KESTRUNE_INLINE Bits kingZone(const SearchRules& rules, int colour, int king) {
+    const Bits steps = attackTables.king[king];
+    if (!rules.mayCastle[colour][0] && !rules.mayCastle[colour][1]) return steps;
+    return steps | (Bits{0x7C} << (colour == 1 ? 56 : 0));  // c..g on the home row
+}
+
 // Legal mobility of the pawns and the king of `colour`, whose king faces `own`; `reached` are
-// the squares the other side's knights, bishops, rooks and queens reach.
+// the squares the other side's knights, bishops, rooks and queens reach (only those in the
+// king's zone count).
 KESTRUNE_INLINE int pawnAndKingMobility(const PieceSets& sets, const SearchRules& rules, int colour,
                                         const int (&kings)[2], const KingThreats& own, Bits reached,
                                         SearchTrace& trace) {
@@ -193,18 +216,19 @@ KESTRUNE_COUNTING int scoreAfterMove(const SearchBoard& board, const SearchRules
     if (kindOf(mover) == King) kings[side] = to;
     const Bits moved = bit(from) | bit(to);
     const Reaches reaches;
-    // A king's threats change only where the move touches its lines or a knight's step from it,
-    // or the king itself moves; one in check has them looked at anew.
+    // A king out of check stays so, with the same pins, unless the move leaves or enters the
+    // lines between it and the other side's sliders, or brings a piece of the other side where it
+    // checks or stands on the king's lines; a king that moves or is in check has its threats
+    // looked at anew.
     KingThreats fresh[2];
     const KingThreats* threats[2];
     bool same[2];
     for (int colour = 0; colour < 2; ++colour) {
         const int king = kings[colour];
         const KingThreats& before = a.threats[colour];
-        same[colour] =
-            king == a.king[colour] && before.checkMask == ~Bits{0} &&
-            ((attackTables.lines[king] | attackTables.diagonals[king] | attackTables.knight[king]) &
-             moved) == 0;
+        const Bits entered = colour == side ? 0 : threatSquares(kindOf(mover), colour, king);
+        same[colour] = king == a.king[colour] && before.checkMask == ~Bits{0} &&
+                       (before.watched & moved) == 0 && (entered & bit(to)) == 0;
         if (same[colour]) {
             threats[colour] = &before;
             continue;
@@ -223,9 +247,20 @@ KESTRUNE_COUNTING int scoreAfterMove(const SearchBoard& board, const SearchRules
         const Bits counted = countedOneByOne(parent, colour);
         const Bits kept = same[colour] ? counted & ~touched : 0;
         int total = a.counted[colour];
-        for (Bits p = counted & ~kept; p; p &= p - 1) total -= a.mobility[lowest(p)];
+        Bits lost = 0;
+        for (Bits p = counted & ~kept; p; p &= p - 1) {
+            total -= a.mobility[lowest(p)];
+            lost |= a.reach[lowest(p)];
+        }
+        // The kept pieces reach what all reached but what only the others did; that is looked
+        // at square by square only where the other king's moves need it.
         Bits reach = 0;
-        for (Bits p = kept; p; p &= p - 1) reach |= a.reach[lowest(p)];
+        if (kept) {
+            reach = a.reached[colour] & ~lost;
+            const int enemyOfThese = other(colour);
+            for (Bits s = lost & kingZone(rules, enemyOfThese, kings[enemyOfThese]); s; s &= s - 1)
+                if (a.reachers[lowest(s)] & kept) reach |= bit(lowest(s));
+        }
         for (Bits p = countedOneByOne(sets, colour) & ~kept; p; p &= p - 1) {
             const int square = lowest(p);
             const int code = square == to ? mover : board.code(square);

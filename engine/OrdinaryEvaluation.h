@@ -15,6 +15,8 @@ struct KingThreats {
                                 // the checker or between, nowhere (two checkers)
     Bits behindKing = 0;        // what checking rays reach beyond the king once it steps away
     Bits pinned = 0;
+    Bits watched = 0;  // the other side's sliders on the king's lines and the squares between:
+                       // the pins change only with a move from or to one of these
     int pins = 0;
     int pinSquare[8];
     Bits pinLine[8];  // where each pinned piece may still go
@@ -36,6 +38,8 @@ public:
     // The same after the trial move from -> to (where appliesAfter holds), for the side that did
     // not move.
     int scoreAfter(int from, int to, SearchTrace& trace) const;
+    // Per square with a knight, bishop, rook or queen, every square it reaches (as pieceAttacks).
+    const Bits* reaches() const { return analysis_.reach; }
 
     // What the analysis finds.
     struct Analysis {

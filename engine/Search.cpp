@@ -65,7 +65,7 @@ int Searcher::search(int depth, int bound, int side, int& choice) {
 int Searcher::searchMoves(int depth, int bound, int side, int& choice,
                           const OrdinaryEvaluation* here, ChildScores* scores) {
     const int enemy = other(side);
-    SideMoves moves(board_, rules_, side);
+    SideMoves moves(board_, rules_, side, here ? here->reaches() : nullptr);
     int best = NoScore, chosen = 0, index = 0;
     bool improved = false;
 

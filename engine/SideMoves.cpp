@@ -21,7 +21,7 @@ Bits pieceAttacks(const SearchBoard& board, int square) {
 }
 
 SideMoves::SideMoves(SearchBoard& board, const SearchRules& rules, int side, const Bits* attacks)
-    : board_(board), rules_(rules), side_(side), enemy_(other(side)) {
+    : board_(board), rules_(rules), attacks_(attacks), side_(side), enemy_(other(side)) {
     for (Bits kings = board.kings(enemy_); kings; kings &= kings - 1)
         nearEnemyKing_ |= attackTables.king[lowest(kings)] | bit(lowest(kings));
     const Bits kings = board.kings(side);
@@ -100,7 +100,9 @@ Bits SideMoves::listed(int from, SearchTrace& trace) {
     const int code = board_.code(from);
     const Bits own = board_.side(side_);
     const Bits occupied = board_.occupied();
-    switch (kindOf(code)) {
+    const int kind = kindOf(code);
+    if (attacks_ && kind >= Bishop && kind <= Queen) return attacks_[from] & ~own;
+    switch (kind) {
     case Pawn: {
         const int dir = pawnDirection(side_);
         Bits targets = attackTables.pawn[side_][from] & board_.side(enemy_);

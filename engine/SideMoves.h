@@ -60,7 +60,7 @@ class SideMoves {
 public:
     // Prepares the legality test of `side` in the board's current position; the position must be
     // the same whenever the other members are called. `attacks`, when given, holds pieceAttacks
-    // for every square with a knight, bishop, rook or queen.
+    // for every square with a knight, bishop, rook or queen, and stays while this is used.
     SideMoves(SearchBoard& board, const SearchRules& rules, int side,
               const Bits* attacks = nullptr);
 
@@ -85,6 +85,7 @@ private:
 
     SearchBoard& board_;
     const SearchRules& rules_;
+    const Bits* attacks_;
     int side_, enemy_;
     int kingCount_, king_;
     Bits checkMask_ = ~Bits{0};
