@@ -16,9 +16,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Application.h"
 #include "platform/Help.h"
+#include "platform/ModalWatch.h"
 #include "platform/detail/ArtLibrary.h"
 #include "platform/detail/ControlWidgets.h"
 #include "platform/detail/DrawContextImpl.h"
@@ -443,8 +445,12 @@ bool Dialog::OpenTopLevel() {
 }
 
 int Dialog::RunModal() {
-    const bool setFocus = OpenTopLevel();
     auto& open = OpenDialogs();
+    // Over another window it is one of the program's modal windows; the main window's own
+    // loop is not.
+    std::optional<detail::ModalScope> modal;
+    if (!open.empty()) modal.emplace();
+    const bool setFocus = OpenTopLevel();
     if (setFocus && !impl_->ended) FocusFirstControl(*impl_);
     if (!impl_->ended) {
         if (detail::ScriptActive()) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "platform/Application.h"
+#include "platform/ModalWatch.h"
 #include "platform/detail/DialogImpl.h"
 #include "platform/detail/Script.h"
 
@@ -32,6 +33,7 @@ QStringList NameFilters(const std::string& filter) {
 }
 
 std::optional<std::string> Choose(bool save, const FileDialogOptions& options) {
+    const detail::ModalScope modal;
     if (auto scripted = detail::ScriptedFileDialog(save, options)) return *scripted;
     EnsureApplication();
     QWidget* parent = options.owner && options.owner->impl().window

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/Application.h"
+#include "platform/ModalWatch.h"
 #include "platform/detail/DialogImpl.h"
 #include "platform/detail/Script.h"
 
@@ -13,6 +14,7 @@ namespace ui {
 
 Answer ShowMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
                    Dialog* owner) {
+    const detail::ModalScope modal;
     if (auto scripted = detail::ScriptedMessage(text, title, buttons, icon)) return *scripted;
     EnsureApplication();
     QWidget* parent = owner && owner->impl().window ? owner->impl().window->window()

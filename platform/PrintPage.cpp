@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "platform/ModalWatch.h"
+
 namespace ui {
 
 namespace {
@@ -34,6 +36,7 @@ QPageLayout A4Portrait() {
 }  // namespace
 
 bool PrintHtmlPage(const std::string& html, const std::string& documentName) {
+    const detail::ModalScope modal;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(A4Portrait());
     printer.setDocName(QString::fromStdString(documentName));
