@@ -5,6 +5,8 @@
 #include "app/BoardHighlights.h"
 #include "app/Caption.h"
 #include "app/CChessDlg.h"
+#include "app/ClockDrawing.h"
+#include "app/Layout.h"
 #include "engine/kestrune.h"
 #include "game/BoardOrientation.h"
 #include "game/ComputerMove.h"
@@ -148,6 +150,8 @@ void DrawBoard() {
     DrawPieces(dc, shown);
     UpdateGameCommands(dlg, shown);
     if (!shown.past) DrawFrames(dc);
+    DrawClocks(dc);
     dlg.BoardSurface->CopyTo(dlg, 0, 0);
+    FitWindowToClocks();
     UpdateCaption();
 }

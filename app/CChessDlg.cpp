@@ -3,6 +3,7 @@
 
 #include "app/AccessibleNames.h"
 #include "app/BoardColours.h"
+#include "app/ClockDrawing.h"
 #include "app/Holidays.h"
 #include "app/Layout.h"
 #include "engine/kestrune.h"
@@ -81,6 +82,7 @@ bool CChessDlg::OnInitDialog() {
     ClearResults();
     // 21.
     ResetGame();
+    ClockTicker = std::make_unique<ui::Ticker>(100, TickClocks);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/DrawContext.h"
+#include "platform/Ticker.h"
 
 class CChessDlg : public ui::Dialog {
 public:
@@ -31,7 +32,8 @@ public:
     ui::Pen WhitePen{0xFFFFFF, 1};
     ui::Pen BlackPen{0x000000, 1};
     ui::Font LabelFont;
-    ui::Rect LayoutRects[2];  // game and tutorial layout, outer window rectangles
+    ui::Rect LayoutRects[2];                  // game and tutorial layout, outer window rectangles
+    std::unique_ptr<ui::Ticker> ClockTicker;  // shows the clocks as they run
 
 private:
     // Routes the menu commands, buttons and sliders to their handlers (MainCommands.cpp).
@@ -42,6 +44,7 @@ private:
 extern CChessDlg* MainDlg;
 extern ui::Dialog* MainWnd;
 
-// Board surface size.
+// Board surface size: the board (406 pixels high) and the clocks' strip under it, which the
+// window shows only while the game has a time control.
 inline constexpr int kBoardSurfaceWidth = 394;
-inline constexpr int kBoardSurfaceHeight = 406;
+inline constexpr int kBoardSurfaceHeight = 446;

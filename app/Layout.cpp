@@ -2,6 +2,8 @@
 #include "app/Layout.h"
 
 #include "app/CChessDlg.h"
+#include "app/ClockDrawing.h"
+#include "game/GameState.h"
 #include "engine/kestrune.h"
 #include "res/resource.h"
 
@@ -9,10 +11,14 @@ void SetLayout(int layout) {
     if (!MainDlg) return;
     CChessDlg& dlg = *MainDlg;
     const bool tutorial = layout == TutorialLayout;
-    for (int id :
-         {IDC_PREV_LESSON, IDC_NEXT_LESSON, IDC_PREV_DIAGRAM, IDC_NEXT_DIAGRAM, IDC_LEAVE_TUTORIAL,
-          IDC_LESSON_SLIDER, IDC_DIAGRAM_SLIDER, IDC_LESSON_COUNTER, IDC_DIAGRAM_COUNTER})
+    // The texts below the board lie outside the game layout's window, until the clocks make it
+    // taller: there they would stand over the clocks.
+    for (int id : {IDC_PREV_LESSON, IDC_NEXT_LESSON, IDC_PREV_DIAGRAM, IDC_NEXT_DIAGRAM,
+                   IDC_LEAVE_TUTORIAL, IDC_LESSON_SLIDER, IDC_DIAGRAM_SLIDER, IDC_LESSON_COUNTER,
+                   IDC_DIAGRAM_COUNTER, IDC_LESSON_TEXT, IDC_DIAGRAM_TEXT})
         dlg.GetControl(id).Show(tutorial);
+    if (!tutorial)
+        for (int id : {IDC_EXERCISE_STATUS, IDC_SHOW_SOLUTION}) dlg.GetControl(id).Show(false);
     dlg.GetControl(IDC_LESSON_SLIDER).Enable(Opt[10] != 0);
     dlg.GetControl(IDC_DIAGRAM_SLIDER).Enable(Opt[24] != 0);
     for (int id : {IDC_CANCEL_SELECTION, IDC_TAKE_BACK, IDC_RESIGN, IDC_DRAW, IDC_DECORATION,
@@ -26,8 +32,16 @@ void SetLayout(int layout) {
 
 void PlaceWindow(int layout) {
     if (!MainDlg) return;
-    const ui::Rect& r =
-        MainDlg->LayoutRects[layout == TutorialLayout ? TutorialLayout : GameLayout];
-    MainDlg->MoveWindow(r.left, r.top, r.Width(), r.Height());
+    const bool tutorial = layout == TutorialLayout;
+    const ui::Rect& r = MainDlg->LayoutRects[tutorial ? TutorialLayout : GameLayout];
+    MainDlg->MoveWindow(r.left, r.top, r.Width(),
+                        r.Height() + (tutorial ? 0 : ClockStripExtraHeight()));
     MainDlg->CenterWindow();
+}
+
+void FitWindowToClocks() {
+    if (!MainDlg || GameMode == 2) return;
+    const int height = MainDlg->LayoutRects[GameLayout].Height() + ClockStripExtraHeight();
+    const ui::Rect now = MainDlg->WindowRect();
+    if (now.Height() != height) MainDlg->MoveWindow(now.left, now.top, now.Width(), height);
 }

@@ -39,7 +39,7 @@ struct MainCommand {
 
 const std::vector<MainCommand> kCommands = {
     // Menu "Игра"
-    {ID_NEW_GAME, [] { LeaveGame(NewGame); }, WhileThinking::Runs},
+    {ID_NEW_GAME, NewGameCommand, WhileThinking::Runs},
     {ID_SAVE_GAME, [] { SaveGameCommand(); }},
     {ID_LOAD_GAME, [] { LeaveGame(LoadGame); }, WhileThinking::Runs},
     {ID_EXPORT_PGN, ExportPgnCommand},

@@ -4,6 +4,8 @@
 #include <string>
 
 inline constexpr const char* kGameFileExtensions[3] = {".chp", ".chr", ".chn"};
+// Beside them, written in the same set: the clock and the game's end (files/GameExtrasFile.h).
+inline constexpr const char* kGameExtrasExtension = ".chx";
 
 // The path without the extension of its file name: "dir/game.old" -> "dir/game". A dot in a
 // folder name is not an extension.

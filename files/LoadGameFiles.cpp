@@ -11,6 +11,7 @@
 #include "app/CChessDlg.h"
 #include "app/DataFile.h"
 #include "engine/kestrune.h"
+#include "files/GameExtrasFile.h"
 #include "files/GameFileSet.h"
 #include "formats/PositionFile.h"
 #include "files/SaveJournal.h"
@@ -163,6 +164,7 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names, std:
     // A take-back can leave the last move without an entry (one that held only Black's
     // half-move); its save then holds an empty line, which is no entry either.
     if (!game.notation.empty() && game.notation.back().empty()) game.notation.pop_back();
+    game.extras = ReadGameExtras(GameBaseName(names[0]), *positionText, *recordText);
     return game;
 }
 
@@ -189,6 +191,7 @@ void ApplyLoadedGame(const LoadedGame& game) {
     GameStartClocks = {};
     GameEndCause = EndCause::None;
     ForgetPositionHistory();
+    ApplyGameExtras(game.extras);
 }
 
 bool LoadGameFiles(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/ClockFiles.h"
 #include "formats/SavedPosition.h"
 
 // A saved game as read and checked, not yet loaded.
@@ -13,6 +14,7 @@ struct LoadedGame {
     SavedPosition position;
     std::vector<std::string> records;
     std::vector<std::string> notation;  // UTF-8
+    std::optional<GameExtras> extras;   // the fourth file, when it is there and belongs here
 };
 
 // Reads and checks the saved game of the base name of path, changing nothing; says why not in

@@ -9,6 +9,7 @@
 #include "app/Caption.h"
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
+#include "files/GameExtrasFile.h"
 #include "files/GameFileSet.h"
 #include "formats/PositionFile.h"
 #include "files/ReplaceFiles.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-// The three files' contents: the position, the record line of every half-move, and one
-// notation line (in code page 1251) per full move.
+// The set's contents: the position, the record line of every half-move, one notation line (in
+// code page 1251) per full move, and beside them the clock and the game's end.
 std::vector<FileContent> GameFiles(const std::array<std::string, 3>& names) {
     std::string records, notation;
     const int steps = std::min<int>(How_Many_Steps, static_cast<int>(StepRecords.size()));
@@ -33,10 +34,12 @@ std::vector<FileContent> GameFiles(const std::array<std::string, 3>& names) {
                 (entry < MoveListCount() ? cp1251::FromUtf8(MoveListEntry(entry)) : "") + "\n";
         records += StepRecords[i];
     }
+    const std::string position = FormatPositionFile(CapturePosition());
     // The position file goes last: its half-move count says how much of the others a load reads.
     return {{names[1], records},
             {names[2], notation},
-            {names[0], FormatPositionFile(CapturePosition())}};
+            GameExtrasFile(GameBaseName(names[0]), position, records),
+            {names[0], position}};
 }
 
 }  // namespace

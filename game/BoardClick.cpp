@@ -7,6 +7,7 @@
 #include "files/SaveGameFiles.h"
 #include "game/ComputerMove.h"
 #include "game/ExecuteMove.h"
+#include "game/GameClock.h"
 #include "game/GameEnd.h"
 #include "game/BoardOrientation.h"
 #include "game/GameState.h"
@@ -38,9 +39,10 @@ void SelectPiece(int square) {
 
 void MakePlayersMove(int square) {
     FINISH = square;
-    if (!IsTarget(FINISH)) return;
+    if (!IsTarget(FINISH) || FlagFalls()) return;
     ExecuteMove(START, FINISH);
     BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
+    ClockMoveMade();
     NumbHfStep = 0;
     ClearOurArray();
     DrawBoard();

@@ -5,6 +5,7 @@
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "game/ExecuteMove.h"
+#include "game/GameClock.h"
 #include "game/GameEnd.h"
 #include "game/Opponent.h"
 #include "res/resource.h"
@@ -50,9 +51,11 @@ void Ask(ComputerQuestion question, std::function<void(int)> use) {
 
 void PlayAnswer(int move) {
     Opt[SearchDepth] = Deep_Look;
-    if (move < 0) return;
+    // The time the search took counts: a flag that fell meanwhile ends the game first.
+    if (move < 0 || FlagFalls()) return;
     ExecuteMove(move / 64, move % 64);
     BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
+    ClockMoveMade();
     ClearOurArray();
     DrawBoard();
     CheckGameEnd();

@@ -9,11 +9,13 @@
 #include "game/BoardOrientation.h"
 #include "game/CColorChoiceDlg.h"
 #include "game/ComputerMove.h"
+#include "game/CTimeControlDlg.h"
 #include "formats/EnginePosition.h"
 #include "formats/LegalMoves.h"
 #include "game/CastlingFlags.h"
 #include "game/GameLine.h"
 #include "game/GameEndCause.h"
+#include "game/GameClock.h"
 #include "game/Hint.h"
 #include "game/InitialPosition.h"
 #include "game/MoveList.h"
@@ -22,6 +24,7 @@
 #include "game/Review.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
+#include "settings/ProgramOptions.h"
 #include "tournament/TournamentMode.h"
 
 namespace {
@@ -43,6 +46,7 @@ void StartGame(const ChessPosition& start) {
     ResetBoardTurn();
     GameEndCause = EndCause::None;
     ForgetPositionHistory();
+    StartGameClock(NewGameTimeControl());
 }
 
 }  // namespace
@@ -56,7 +60,11 @@ void ResetGame() {
     // The position of source.chs may lack a king or a rook on its home square.
     SetFlagsFromHomeSquares();
     DrawBoard();
-    if (GameMode == 1) ContinueTournament();
+    if (GameMode == 1) {
+        ContinueTournament();
+        // The tournament could not go on: the game is an ordinary one, with the settings' clock.
+        if (GameMode != 1) StartGameClock(NewGameTimeControl());
+    }
     ChooseSidesOfNewGame();
 }
 
@@ -114,6 +122,12 @@ void LeaveGame(LeaveAction action) {
     case LoadTournament: LoadTournamentAction(); break;
     case ExitProgram: ShutDown(); break;
     }
+}
+
+void NewGameCommand() {
+    if (ProgramOpt.numbers[AskTimeControl] != 0 && GameMode == 0 && !AskTimeControlOfNewGame())
+        return;
+    LeaveGame(NewGame);
 }
 
 void TogglePlayComputer() {

@@ -7,6 +7,7 @@
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "game/ComputerMove.h"
+#include "game/GameClock.h"
 #include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
@@ -45,6 +46,7 @@ void Show(int step) {
 // Makes position `step` of the line the game's own and shows it.
 void PlayFrom(int step) {
     PlayLineFrom(step);
+    ClockFollowsGame();
     EndReview();
     DrawBoard();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/kestrune.h"
 #include "formats/CastlingTable.h"
+#include "game/GameClock.h"
 #include "game/GameEndCause.h"
 #include "game/GameLine.h"
 #include "game/GameState.h"
@@ -145,6 +146,7 @@ void TakeBackMove() {
     SyncGameLine();
     if (!TakeBackHalfMove()) return;
     GameEndCause = EndCause::None;  // the game goes on from the position before
+    ClockFollowsGame();
     DrawBoard();
 }
 

@@ -28,6 +28,7 @@ inline constexpr int IDD_PAGE_TOURNAMENT = 186;   // settings page "Турнир
 inline constexpr int IDD_PAGE_PROMOTION = 203;    // settings page "Превращение"
 inline constexpr int IDD_CROSSTABLE = 2800;       // the crosstable of a tournament
 inline constexpr int IDD_PAGE_RULES = 2300;       // settings page "Правила"
+inline constexpr int IDD_TIME_CONTROL = 2310;     // the time control of a new game
 
 // ---- Menu, accelerators, cursor -------------------------------------------------------------
 inline constexpr int IDR_MAIN_MENU = 151;
@@ -305,6 +306,16 @@ inline constexpr int ID_SETUP_POSITION = 33044;
 // ---- Page "Правила" (2300) ------------------------------------------------------------------
 inline constexpr int IDC_RU_DRAW_AUTOMATIC = 2301;
 inline constexpr int IDC_RU_DRAW_ON_CLAIM = 2302;
+// ---- The time control: page "Правила" and dialog 2310 share these, page "Турниры" the list --
+inline constexpr int IDC_CLOCK_PRESET = 2311;  // "Без часов", the usual controls, "Другой"
+inline constexpr int IDC_CLOCK_MINUTES = 2312;    // base minutes of each side
+inline constexpr int IDC_CLOCK_INCREMENT = 2313;  // seconds added after each move
+inline constexpr int IDC_CLOCK_ASK = 2314;        // ask at every new game
+inline constexpr int IDC_CLOCK_GROUP = 2315;
+inline constexpr int IDC_CLOCK_MINUTES_LABEL = 2316;
+inline constexpr int IDC_CLOCK_INCREMENT_LABEL = 2317;
+inline constexpr int IDC_TP_CLOCK_LABEL = 2318;  // page "Турниры": the games' time control
+inline constexpr int IDC_TP_CLOCK = 2319;
 
 // ---- The computer as an opponent: hints (2650..2699, 33130..33139) ---------------------------
 inline constexpr int ID_HINT = 33130;  // "Подсказка" (F9)

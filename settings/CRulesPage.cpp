@@ -13,5 +13,6 @@ bool CRulesPage::OnInitDialog() {
     const bool onClaim = ProgramOpt.numbers[DrawClaims] != 0;
     GetButton(IDC_RU_DRAW_AUTOMATIC).SetCheck(onClaim ? 0 : 1);
     GetButton(IDC_RU_DRAW_ON_CLAIM).SetCheck(onClaim ? 1 : 0);
+    clock_.Show();
     return true;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings page "Турниры": the number of participants a new tournament starts with, loading the
-// postponed game and asking before a tournament file is overwritten.
+// postponed game, asking before a tournament file is overwritten, and the clock of the games of
+// a new tournament (one of the usual controls, or none).
 
 #include "settings/SettingsPage.h"
 

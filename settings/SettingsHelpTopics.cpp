@@ -87,6 +87,28 @@ void SetSettingsHelpTopics(ui::Dialog& settingsDialog) {
         // "Правила"
         {2301, 2301},
         {2302, 2301},
+        {2315, 2315},
+        {2311, 2311},
+        {2312, 2312},
+        {2316, 2312},
+        {2313, 2313},
+        {2317, 2313},
+        {2314, 2314},
+        // "Турниры": the clock of a new tournament
+        {2318, 2319},
+        {2319, 2319},
+    });
+}
+
+void SetTimeControlHelpTopics(ui::Dialog& timeControlDialog) {
+    timeControlDialog.SetHelpTopics({
+        {2315, 2315},
+        {2311, 2311},
+        {2312, 2312},
+        {2316, 2312},
+        {2313, 2313},
+        {2317, 2313},
+        {2314, 2314},
     });
 }
 

@@ -6,9 +6,11 @@
 #include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
+#include "settings/TimeControlFields.h"
 #include "tournament/KeptGames.h"
 #include "tournament/TournamentFile.h"
 #include "tournament/TournamentNameRules.h"
+#include "tournament/TournamentTimeControl.h"
 
 #include <algorithm>
 #include <cctype>
@@ -231,6 +233,8 @@ void CNewTournamentDlg::FinishNewTournament() {
     StartNow = 0;
     if (written) {
         ForgetKeptGames(TournamentName);
+        // The clock the settings give its games, beside the file (none replaces an older one's).
+        WriteTournamentTimeControl(TournamentName, NewTournamentTimeControl());
         StartNow = ui::ShowMessage("Начать новый турнир сейчас?", "Новый турнир",
                                    ui::Buttons::OkCancel, ui::Icon::Question, this) == ui::AnswerOk
                        ? 1

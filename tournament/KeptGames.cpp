@@ -40,11 +40,15 @@ bool HasKeptGame(int gameNumber) {
 }
 
 void ForgetKeptGames(const std::string& tournamentName) {
-    for (int game = 1; game <= TournamentGameCount(MaxParticipants); ++game)
+    for (int game = 1; game <= TournamentGameCount(MaxParticipants); ++game) {
+        const std::string base = KeptGameBase(tournamentName, game);
         for (const char* extension : kGameFileExtensions) {
             std::error_code ec;
-            fs::remove(KeptGameBase(tournamentName, game) + extension, ec);
+            fs::remove(base + extension, ec);
         }
+        std::error_code ec;
+        fs::remove(base + kGameExtrasExtension, ec);
+    }
     std::error_code ec;
     fs::remove(tournamentName, ec);  // only when empty
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Settings page "Турниры": the default number of participants and the postponed game.
+// Settings page "Турниры": the default number of participants, the postponed game and the
+// clock of a new tournament's games.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"
 
@@ -22,6 +23,8 @@ DIALOG_TEMPLATE(186_TournamentPage){
         {IDC_TP_AUTOLOAD_GROUP, GroupBox, {5, 37, 190, 30}, "Автозагрузка отложенной партии"},
         {IDC_TP_AUTOLOAD, CheckBox, {18, 49, 67, 10}, "Осуществлять", TabStop},
         {IDC_TP_AUTOLOAD_ASK, CheckBox, {110, 49, 75, 10}, "Выдавать запрос", TabStop},
+        {IDC_TP_CLOCK_LABEL, StaticText, {10, 72, 110, 8}, "Часы в партиях нового турнира:"},
+        {IDC_TP_CLOCK, ComboBox, {122, 70, 64, 110}, "", VScroll | TabStop},
         {IDC_TP_ASK_OVERWRITE,
          CheckBox,
          {10, 84, 175, 10},

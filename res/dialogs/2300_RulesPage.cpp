@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Settings page "Правила": how the draws by rule end a game.
+// Settings page "Правила": how the draws by rule end a game, and the clock of a new game.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"
 
@@ -27,4 +27,11 @@ DIALOG_TEMPLATE(2300_RulesPage){
          StaticText,
          {12, 39, 175, 16},
          "Мертвая позиция, пятикратное повторение и 75 ходов\nзавершают партию всегда."},
+        {IDC_CLOCK_GROUP, GroupBox, {5, 61, 186, 43}, "Часы новой партии"},
+        {IDC_CLOCK_PRESET, ComboBox, {12, 73, 64, 110}, "", VScroll | TabStop},
+        {IDC_CLOCK_MINUTES, Edit, {84, 73, 20, 12}, "", Border | AutoHScroll | TabStop, 3},
+        {IDC_CLOCK_MINUTES_LABEL, StaticText, {107, 75, 24, 8}, "мин +"},
+        {IDC_CLOCK_INCREMENT, Edit, {131, 73, 16, 12}, "", Border | AutoHScroll | TabStop, 2},
+        {IDC_CLOCK_INCREMENT_LABEL, StaticText, {150, 75, 36, 8}, "с за ход"},
+        {IDC_CLOCK_ASK, CheckBox, {12, 90, 175, 10}, "спрашивать при каждой новой игре", TabStop},
     }};

@@ -50,6 +50,13 @@ void GameFixture::StartFrom(const char* fen) {
     Check = HaveYouCheck(BlackOrWhite);
 }
 
+void GameFixture::ClickHalfMove(const char* from, const char* to) {
+    for (const char* name : {from, to}) {
+        const int s = SquareOf(name);
+        ui::test::ClickAt(*window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
+    }
+}
+
 void PlayHalfMove(int from, int to) {
     ClearOurArray();
     InitOurArray(CheckCorrect(from), from);

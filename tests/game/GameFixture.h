@@ -24,6 +24,8 @@ protected:
     // Sets up the position (see SetUpPosition) with the status it has, an empty move list, for
     // two people.
     static void StartFrom(const char* fen);
+    // Clicks the two squares of a half-move on the board, as a player does.
+    void ClickHalfMove(const char* from, const char* to);
     // A path in the test's working folder.
     std::string InFolder(const std::string& name) const { return (folder_ / name).string(); }
 

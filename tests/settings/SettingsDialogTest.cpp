@@ -22,7 +22,7 @@ namespace {
 
 using ui::test::DialogDriver;
 
-enum Tab { Effects, Moves, Promotion, Tutorial, Level, Tournaments, Misc, Board };
+enum Tab { Effects, Moves, Promotion, Tutorial, Level, Tournaments, Misc, Board, Rules };
 
 const char* const RangeMessage = "Введите корректное значение (от %d до %d)!";
 
@@ -568,6 +568,70 @@ TEST_F(SettingsDialog, ContextHelpOfThePagesControls) {
         d.Click(IDOK);
     });
     EXPECT_EQ(user.HelpShown(), (std::vector<int>{1058, 1007, 1053, 1022}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsDialog, TheRulesPageChoosesTheClockOfANewGameFromTheListOrByNumbers) {
+    const ProgramOptions saved = ProgramOpt;
+    ProgramOpt = DefaultProgramOptions();
+    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
+        DialogDriver rules = OpenTab(d, settings, Rules);
+        ui::ComboBox list = rules.dialog().GetComboBox(IDC_CLOCK_PRESET);
+        ASSERT_EQ(list.GetCount(), 8);
+        EXPECT_EQ(list.GetItemText(0), "Без часов");
+        EXPECT_EQ(list.GetItemText(3), "10+5");
+        EXPECT_EQ(list.GetItemText(7), "Другой");
+        EXPECT_EQ(list.GetCurSel(), 0);
+        rules.Select(IDC_CLOCK_PRESET, 4);  // 15+10
+        EXPECT_EQ(Text(rules, IDC_CLOCK_MINUTES), "15");
+        EXPECT_EQ(Text(rules, IDC_CLOCK_INCREMENT), "10");
+        EXPECT_EQ(ProgramOpt.numbers[ClockMinutes], 15);
+        EXPECT_EQ(ProgramOpt.numbers[ClockIncrement], 10);
+        rules.SetText(IDC_CLOCK_MINUTES, "7");
+        EXPECT_EQ(list.GetCurSel(), 7) << "7+10 is none of the usual ones";
+        rules.SetText(IDC_CLOCK_INCREMENT, "2");
+        rules.SetText(IDC_CLOCK_MINUTES, "3");
+        EXPECT_EQ(list.GetCurSel(), 1) << "3+2 is";
+        rules.Click(IDC_CLOCK_ASK);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(ProgramOpt.numbers[ClockMinutes], 3);
+    EXPECT_EQ(ProgramOpt.numbers[ClockIncrement], 2);
+    EXPECT_EQ(ProgramOpt.numbers[AskTimeControl], 1);
+    // Out of range is refused as in the other numeric fields; Cancel puts everything back.
+    RunSettings(
+        [](DialogDriver& d, CSettingsDlg& settings) {
+            DialogDriver rules = OpenTab(d, settings, Rules);
+            rules.SetText(IDC_CLOCK_MINUTES, "181");
+            EXPECT_EQ(Text(rules, IDC_CLOCK_MINUTES), "3");
+            rules.SetText(IDC_CLOCK_INCREMENT, "61");
+            rules.Select(IDC_CLOCK_PRESET, 0);
+            EXPECT_EQ(ProgramOpt.numbers[ClockMinutes], 0);
+            d.Click(IDCANCEL);
+        },
+        {RangeText(0, 180), RangeText(0, 60)});
+    EXPECT_EQ(ProgramOpt.numbers[ClockMinutes], 3);
+    EXPECT_EQ(ProgramOpt.numbers[ClockIncrement], 2);
+    ProgramOpt = saved;
+}
+
+TEST_F(SettingsDialog, TheTournamentsPageChoosesTheClockOfANewTournament) {
+    const ProgramOptions saved = ProgramOpt;
+    ProgramOpt = DefaultProgramOptions();
+    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
+        DialogDriver page = OpenTab(d, settings, Tournaments);
+        ui::ComboBox list = page.dialog().GetComboBox(IDC_TP_CLOCK);
+        ASSERT_EQ(list.GetCount(), 7);
+        EXPECT_EQ(list.GetCurSel(), 0);
+        page.Select(IDC_TP_CLOCK, 6);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(ProgramOpt.numbers[TournamentClockMinutes], 60);
+    EXPECT_EQ(ProgramOpt.numbers[TournamentClockIncrement], 0);
+    ProgramOpt = saved;
 }
 
 }  // namespace

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The clock of the game on the real main window, on a time source of the test's own: the side
+// to move's clock runs and gains its increment, a fallen flag ends the game as a loss or a
+// draw, the clock stands still in the program's dialogs, and a take-back gives the times of
+// its position back while looking through the game does not.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/ClockDrawing.h"
+#include "engine/kestrune.h"
+#include "game/GameClock.h"
+#include "game/GameEndCause.h"
+#include "game/NewGame.h"
+#include "game/Review.h"
+#include "res/resource.h"
+#include "settings/OptionIndex.h"
+#include "settings/ProgramOptions.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/Position.h"
+#include "tests/support/TestClock.h"
+
+namespace {
+
+using namespace tavlorex::test;
+
+constexpr int White = 1, Black = 0;
+
+class GameClockTest : public GameFixture {
+protected:
+    // A new game as "Новая игра" starts it, under the settings' control.
+    void NewGameWith(int minutes, int increment) {
+        ProgramOpt.numbers[ClockMinutes] = minutes;
+        ProgramOpt.numbers[ClockIncrement] = increment;
+        ResetGame();
+    }
+    ui::Colour FaceColour(int side) {
+        const ui::Rect r = ClockRect(side);
+        return ui::test::ClientPixel(*window, r.left + 4, r.top + 4);
+    }
+
+    TestClock clock;
+};
+
+TEST_F(GameClockTest, TheSideToMovesClockRunsAndGainsItsIncrementAndTheWindowShowsBoth) {
+    const int height = window->WindowRect().Height();
+    NewGameWith(5, 3);
+    EXPECT_EQ(window->WindowRect().Height(), height + kClockStripHeight) << "room for the clocks";
+    TestClock::Advance(4'000);
+    ClickHalfMove("e2", "e4");
+    TestClock::Advance(10'000);
+    TickClocks();
+    EXPECT_EQ(ClockRemaining(White), 299'000) << "4 s spent, 3 s added";
+    EXPECT_EQ(ClockRemaining(Black), 290'000);
+    EXPECT_EQ(RunningClockSide(), Black);
+    EXPECT_EQ(FaceColour(Black), 0xFFFFFFu) << "the running clock is light";
+    EXPECT_NE(FaceColour(White), 0xFFFFFFu);
+
+    NewGameWith(0, 0);
+    EXPECT_EQ(window->WindowRect().Height(), height) << "no clocks, no strip";
+    EXPECT_FALSE(GameClock().On());
+}
+
+// A flag falls in the position; the summary must read `outcome`, and the game stays on the board.
+struct FlagCase {
+    const char* fen;
+    EndCause cause;
+    const char* outcome;
+};
+
+TEST_F(GameClockTest, AFallenFlagLosesUnlessTheOtherSideCannotMate) {
+    const FlagCase cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", EndCause::TimeLost,
+         "Белыми просрочено время на 1 ходу."},
+        {"4k3/8/8/8/8/8/8/4K2R b - - 0 1", EndCause::TimeLost,
+         "Черными просрочено время на 1 ходу."},
+        {"4k3/8/8/8/8/8/8/1N2K3 w - - 0 1", EndCause::TimeDrawn,
+         "Ничья: у белых истекло время на 1 ходу."},
+        {"4k3/8/8/8/8/8/8/2B1K3 b - - 0 1", EndCause::TimeDrawn,
+         "Ничья: у черных истекло время на 1 ходу."},
+        {"1n2k3/8/8/8/8/8/8/4K3 w - - 0 1", EndCause::TimeDrawn,
+         "Ничья: у белых истекло время на 1 ходу."},
+        {"4k3/8/8/8/8/8/8/NN2K3 b - - 0 1", EndCause::TimeLost,
+         "Черными просрочено время на 1 ходу."},  // two knights can mate
+    };
+    for (const FlagCase& c : cases) {
+        StartFrom(c.fen);
+        GameEndCause = EndCause::None;  // the game before stays on the board, ended
+        StartGameClock({1, 0});
+        TestClock::Advance(59'999);
+        TickClocks();
+        ASSERT_EQ(GameEndCause, EndCause::None) << c.fen;
+        TestClock::Advance(1);
+        user.RunDialog(IDD_GAME_RESULT, [&c](ui::test::DialogDriver& d) {
+            EXPECT_EQ(d.dialog().GetEdit(IDC_RESULT_EVENT).Text(), c.outcome);
+            d.Click(IDC_RESULT_REVIEW);
+        });
+        TickClocks();
+        EXPECT_TRUE(user.AllStepsTaken()) << c.fen;
+        EXPECT_EQ(GameEndCause, c.cause) << c.fen;
+        EXPECT_EQ(RunningClockSide(), -1) << "the clock stops with the game";
+        TestClock::Advance(5'000);
+        EXPECT_EQ(ClockRemaining(BlackOrWhite), 0);
+        EXPECT_EQ(ClockRemaining(1 - BlackOrWhite), 60'000);
+    }
+}
+
+TEST_F(GameClockTest, AMoveAfterTheFlagFellIsNotMade) {
+    NewGameWith(1, 0);
+    ClickHalfMove("e2", "e3");  // Black's clock runs
+    ClickHalfMove("e7", "e5");
+    ClickHalfMove("d2", "d4");
+    TestClock::Advance(61'000);  // before the next tick, Black makes a move
+    user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) {
+        EXPECT_EQ(d.dialog().GetEdit(IDC_RESULT_EVENT).Text(),
+                  "Черными просрочено время на 2 ходу.");
+        d.Click(IDC_RESULT_REVIEW);
+    });
+    ClickHalfMove("e5", "d4");
+    EXPECT_TRUE(user.AllStepsTaken());
+    EXPECT_EQ(How_Many_Steps, 3);
+    EXPECT_EQ(GameEndCause, EndCause::TimeLost);
+}
+
+TEST_F(GameClockTest, TheClockStandsStillWhileTheProgramShowsADialogOrAMessage) {
+    NewGameWith(5, 0);
+    user.AnswerMessage(ui::AnswerCancel, "Вы действительно хотите сдаться?",
+                       [] { TestClock::Advance(60'000); });
+    ui::test::SendCommand(*window, IDC_RESIGN);
+    user.RunDialog(IDD_SETTINGS, [](ui::test::DialogDriver& d) {
+        TestClock::Advance(30'000);
+        d.Click(IDCANCEL);
+    });
+    ui::test::SendCommand(*window, ID_SETTINGS);
+    EXPECT_TRUE(user.AllStepsTaken());
+    TickClocks();
+    EXPECT_EQ(ClockRemaining(White), 300'000);
+    EXPECT_EQ(RunningClockSide(), White) << "and runs again when they close";
+    TestClock::Advance(1'500);
+    EXPECT_EQ(ClockRemaining(White), 298'500);
+}
+
+TEST_F(GameClockTest, ATakeBackRestoresTheTimesOfItsPositionAndReviewLeavesTheClockAlone) {
+    Opt[AllowUndo] = 1;
+    NewGameWith(5, 2);
+    TestClock::Advance(5'000);
+    ClickHalfMove("e2", "e4");  // White 297 s
+    TestClock::Advance(8'000);
+    ClickHalfMove("e7", "e5");  // Black 294 s
+    TestClock::Advance(20'000);
+    ui::test::SendCommand(*window, ID_REVIEW_BACK);
+    ui::test::SendCommand(*window, ID_REVIEW_BACK);
+    TickClocks();
+    EXPECT_EQ(RunningClockSide(), White) << "looking back does not touch the game's clock";
+    EXPECT_EQ(ClockRemaining(White), 277'000);
+    ui::test::SendCommand(*window, ID_REVIEW_LAST);
+    ui::test::SendCommand(*window, IDC_TAKE_BACK);
+    EXPECT_EQ(How_Many_Steps, 1);
+    EXPECT_EQ(RunningClockSide(), Black);
+    EXPECT_EQ(ClockRemaining(Black), 300'000);
+    EXPECT_EQ(ClockRemaining(White), 297'000);
+    TestClock::Advance(3'000);
+    EXPECT_EQ(ClockRemaining(Black), 297'000);
+    // Replaying the half-move taken back gives the times it had.
+    ui::test::SendCommand(*window, ID_REVIEW_FORWARD);
+    EXPECT_EQ(How_Many_Steps, 2);
+    EXPECT_EQ(ClockRemaining(Black), 294'000);
+    EXPECT_EQ(RunningClockSide(), White);
+}
+
+}  // namespace
