@@ -7,7 +7,7 @@
 
 #include "app/ClockDrawing.h"
 #include "game/GameClock.h"
-#include "platform/ScriptedUserGTest.h"
+#include "platform/testing/ScriptedUserGTest.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "settings/ProgramOptions.h"
