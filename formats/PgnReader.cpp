@@ -113,7 +113,7 @@ private:
     void ReadSymbol() {
         const size_t start = i_;
         while (i_ < text_.size() &&
-               std::string_view(" \t\r\n[]{}();$\"").find(text_[i_]) == std::string_view::npos)
+               std::string_view(" \t\r\n\f\v[]{}();$\"").find(text_[i_]) == std::string_view::npos)
             ++i_;
         std::string_view token = text_.substr(start, i_ - start);
         // A move number, alone ("12.", "12...") or joined to its move ("12.e4") or to the

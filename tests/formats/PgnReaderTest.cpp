@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/formats/PgnTestData.h"
 
 namespace {
@@ -76,6 +78,18 @@ TEST(PgnReaderTest, AResultJoinedToAMoveNumberEndsTheGame) {
     for (int k = 1; k < 3; ++k) {
         EXPECT_TRUE(games[k].moves.empty());
         EXPECT_EQ(games[k].result, "*");
+    }
+}
+
+// Every blank that separates tokens also ends a move or a move number.
+TEST(PgnReaderTest, EveryKindOfBlankSeparatesMoves) {
+    for (const char blank : {' ', '\t', '\r', '\f', '\v'}) {
+        std::string text = "1.#e4#e5#2.#Nf3#*";
+        std::replace(text.begin(), text.end(), '#', blank);
+        const std::vector<PgnGame> games = ReadPgn(text);
+        ASSERT_EQ(games.size(), 1u) << int(blank);
+        EXPECT_EQ(Joined(games[0].moves), "e4 e5 Nf3") << int(blank);
+        EXPECT_EQ(games[0].result, "*") << int(blank);
     }
 }
 
