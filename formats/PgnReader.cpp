@@ -117,11 +117,12 @@ private:
             ++i_;
         std::string_view token = text_.substr(start, i_ - start);
         // A move number, alone ("12.", "12...") or joined to its move ("12.e4") or to the
-        // result ("12.*").
-        size_t digits = 0;
-        while (digits < token.size() && std::isdigit(static_cast<unsigned char>(token[digits])))
-            ++digits;
-        if (digits > 0 && digits < token.size() && token[digits] == '.') {
+        // result ("12.*"); numbers joined to one another ("5.5.e5") go together.
+        for (;;) {
+            size_t digits = 0;
+            while (digits < token.size() && std::isdigit(static_cast<unsigned char>(token[digits])))
+                ++digits;
+            if (digits == 0 || digits == token.size() || token[digits] != '.') break;
             token.remove_prefix(digits);
             while (!token.empty() && token.front() == '.') token.remove_prefix(1);
         }
@@ -132,8 +133,11 @@ private:
             game_.result = std::string(token);
             return Finish();
         }
-        // Nothing but digits and dots ("12", "12.5", "...") is no move.
-        if (token.find_first_not_of("0123456789.") == std::string_view::npos) return;
+        // Nothing but digits and dots ("12", "12.5", "...") is no move, nor what begins with the
+        // escape sign: written at the start of a line, it would not read back.
+        if (token.find_first_not_of("0123456789.") == std::string_view::npos ||
+            token.front() == '%')
+            return;
         Begin();
         inMoves_ = true;
         game_.moves.emplace_back(token);

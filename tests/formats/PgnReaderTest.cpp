@@ -81,6 +81,15 @@ TEST(PgnReaderTest, AResultJoinedToAMoveNumberEndsTheGame) {
     }
 }
 
+// What the writer could not give back as it is read is no move: move numbers joined to one
+// another, and a token that begins with the escape sign.
+TEST(PgnReaderTest, MoveNumbersInARowAndTheEscapeSignAreNoMoves) {
+    const std::vector<PgnGame> games = ReadPgn("1. e4 5.5.e5 %x 2.3...Nf3 % *");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(Joined(games[0].moves), "e4 e5 Nf3");
+    EXPECT_EQ(games[0].result, "*");
+}
+
 // Every blank that separates tokens also ends a move or a move number.
 TEST(PgnReaderTest, EveryKindOfBlankSeparatesMoves) {
     for (const char blank : {' ', '\t', '\r', '\f', '\v'}) {
