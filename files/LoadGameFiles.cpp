@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/LoadGameFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "files/GameFileSet.h"
 #include "formats/PositionFile.h"
 #include "files/SaveJournal.h"
+#include "formats/LegalMoves.h"
 #include "game/CastlingFlags.h"
 #include "game/GameEnd.h"
 #include "game/GameLine.h"
@@ -84,6 +86,14 @@ bool TargetFitsBoard(const SavedPosition& p) {
            p.board[pawn] == (whiteToMove ? 2 : 1);
 }
 
+// The side that has just moved cannot be in check: the side to move would take its king.
+bool MoverSafe(const SavedPosition& p) {
+    ChessPosition position;
+    std::copy(std::begin(p.board), std::end(p.board), position.board.begin());
+    position.sideToMove = p.blackOrWhite;
+    return !IsInCheck(position, 1 - p.blackOrWhite);
+}
+
 std::array<std::string, 3> NamesOf(const std::string& path) {
     const std::string base = GameBaseName(path);
     std::array<std::string, 3> names;
@@ -136,7 +146,7 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names, std:
     LoadedGame game;
     game.names = names;
     const std::optional<SavedPosition> position = ParsePositionFile(*positionText);
-    if (!position || !TargetFitsBoard(*position) ||
+    if (!position || !TargetFitsBoard(*position) || !MoverSafe(*position) ||
         !FlagsAgreeWithBoard(position->board, position->rookFlag, position->kingFlag))
         return damaged(names[0]);
     game.position = *position;

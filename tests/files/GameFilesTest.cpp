@@ -175,6 +175,8 @@ TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
         changed([](SavedPosition& p) { std::swap(p.board[59], p.board[60]); });
     const std::string noRook = changed([](SavedPosition& p) { p.board[63] = 0; });
     const std::string targetNoPawn = changed([](SavedPosition& p) { p.taking1 = 45; });
+    // Black to move, a black queen on e2 beside the white king: it would be taken.
+    const std::string moverInCheck = changed([](SavedPosition& p) { p.board[52] = 10; });
     std::string wrongSide = chr;
     wrongSide.replace(chr.find('\n') + 1, chr.find('\n', chr.find('\n') + 1) - chr.find('\n'),
                       "12 28 -1 -1 20 O\n");
@@ -182,6 +184,7 @@ TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
         {"a king that never moved off its home square", "bad.chp", kingAway, chr, chn},
         {"a rook that never moved, missing", "bad.chp", noRook, chr, chn},
         {"an en-passant target without its pawn", "bad.chp", targetNoPawn, chr, chn},
+        {"the king of the side that has moved in check", "bad.chp", moverInCheck, chr, chn},
         {"an en-passant target of the wrong side", "bad.chr", chp, wrongSide, chn},
         {"piece code 13", "bad.chp", badCode, chr, chn},
         {"cut short", "bad.chp", chp.substr(0, chp.size() / 2), chr, chn},
