@@ -16,20 +16,21 @@ namespace {
 // The promotion choice (0 bishop .. 3 queen) of the piece a pawn became.
 int PromotionOfCode(int code) { return (code + 1) / 2 - 2; }
 
-}  // namespace
-
-GameHistory ReadGameHistory() {
+// The history of the engine's position, its half-moves taken back from `records`; `clocks` are
+// those of the whole game's start.
+GameHistory HistoryOnEngine(const std::vector<std::string>& records, StartClocks clocks) {
     GameHistory history;
     std::vector<ChessPosition> backwards = {PositionFromEngine()};
+    const int steps = How_Many_Steps;
     {
         EngineStateScope scope;
-        while (How_Many_Steps > 0) {
-            const auto record = ParseRecordLine(StepRecords[How_Many_Steps - 1]);
+        while (How_Many_Steps > 0 && How_Many_Steps <= static_cast<int>(records.size())) {
+            const auto record = ParseRecordLine(records[How_Many_Steps - 1]);
             if (!record) break;
             ChessMove move{record->from, record->to, kNoPromotion};
             if (record->kind == PromotionMove)
                 move.promotion = PromotionOfCode(Chess_Board[record->to]);
-            if (!TakeBackPosition()) break;
+            if (!TakeBackPosition(records)) break;
             history.moves.push_back(move);
             backwards.push_back(PositionFromEngine());
         }
@@ -37,9 +38,9 @@ GameHistory ReadGameHistory() {
     std::reverse(history.moves.begin(), history.moves.end());
     history.positions.assign(backwards.rbegin(), backwards.rend());
     // Only the whole game knows its start's clocks.
-    if (history.moves.size() == static_cast<size_t>(How_Many_Steps)) {
-        history.positions.front().halfMoveClock = GameStartClocks.halfMoveClock;
-        history.positions.front().fullMoveNumber = GameStartClocks.fullMoveNumber;
+    if (history.moves.size() == static_cast<size_t>(steps)) {
+        history.positions.front().halfMoveClock = clocks.halfMoveClock;
+        history.positions.front().fullMoveNumber = clocks.fullMoveNumber;
     }
     // The clocks as the moves run: a pawn move or a capture starts the half-move count again,
     // Black's half-move ends a full move.
@@ -55,4 +56,15 @@ GameHistory ReadGameHistory() {
     }
     history.start = history.positions.front();
     return history;
+}
+
+}  // namespace
+
+GameHistory ReadGameHistory() { return HistoryOnEngine(StepRecords, GameStartClocks); }
+
+GameHistory SavedGameHistory(const SavedPosition& position,
+                             const std::vector<std::string>& records) {
+    EngineStateScope scope;
+    ApplyPosition(position);
+    return HistoryOnEngine(records, StartClocks{});
 }

@@ -4,8 +4,10 @@
 // found by taking the half-moves back one by one from their record lines on the engine's own
 // state (which is put back afterwards). Works for every saved game, also those written before
 // the program knew of set-up positions.
+#include <string>
 #include <vector>
 
+#include "formats/SavedPosition.h"
 #include "formats/ChessMove.h"
 #include "formats/ChessPosition.h"
 
@@ -20,3 +22,9 @@ struct GameHistory {
 // The history of the game on the board (engine state and StepRecords). A record line that does
 // not read ends the history there: the game then starts at the position before it.
 GameHistory ReadGameHistory();
+
+// The history of a saved game as read from its files (position and record lines), worked out on
+// the engine's own state and put back: the game on the board, its records and its move list stay
+// as they are. The clocks start at 0 and 1, as for a loaded game.
+GameHistory SavedGameHistory(const SavedPosition& position,
+                             const std::vector<std::string>& records);

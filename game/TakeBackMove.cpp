@@ -103,10 +103,12 @@ bool TakeBackHalfMove() {
     return true;
 }
 
-bool TakeBackPosition() {
+bool TakeBackPosition() { return TakeBackPosition(StepRecords); }
+
+bool TakeBackPosition(const std::vector<std::string>& records) {
     const int n = How_Many_Steps - 1;
-    if (n < 0 || n >= static_cast<int>(StepRecords.size())) return false;
-    const auto record = ParseRecordLine(StepRecords[n]);
+    if (n < 0 || n >= static_cast<int>(records.size())) return false;
+    const auto record = ParseRecordLine(records[n]);
     if (!record) return false;
     const RecordLine& r = *record;
 
@@ -115,7 +117,7 @@ bool TakeBackPosition() {
     // n - 2, the record before it the target after n - 3.
     TempCanP[0] = r.enPassantOneBack;
     TempCanP[1] = r.enPassantTwoBack;
-    const auto before = n > 0 ? ParseRecordLine(StepRecords[n - 1]) : std::nullopt;
+    const auto before = n > 0 ? ParseRecordLine(records[n - 1]) : std::nullopt;
     TempCanP[2] = before ? before->enPassantTwoBack : -1;
     Taking1 = r.enPassantOneBack;
 

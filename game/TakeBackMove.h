@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <string>
+#include <vector>
 
 // Takes back the last half-move (command "Последний ход"): TakeBackHalfMove; a game a rule
 // ended goes on; then redraws. The game's line keeps the half-move, to be made again by a step
@@ -15,6 +17,9 @@ bool TakeBackHalfMove();
 
 // The same for the engine state alone, the move list untouched.
 bool TakeBackPosition();
+// The same with the record lines of another game (entry k for the half-move made when
+// How_Many_Steps was k): the game's own records stay as they are.
+bool TakeBackPosition(const std::vector<std::string>& records);
 
 // Drops a selected start square and its targets.
 void CancelSelection();
