@@ -55,5 +55,6 @@ void UpdateCaption() {
     // A game comes in only outside tournaments and the tutorial; it goes out from either game.
     for (int command : {ID_IMPORT_PGN, ID_PASTE_FEN, ID_SETUP_POSITION})
         MainDlg->EnableMenuItem(command, GameMode == 0);
-    for (int command : {ID_EXPORT_PGN, ID_COPY_FEN}) MainDlg->EnableMenuItem(command, GameMode < 2);
+    for (int command : {ID_EXPORT_PGN, ID_COPY_FEN, ID_EXPORT_TOURNAMENT_PGN})
+        MainDlg->EnableMenuItem(command, GameMode < 2);
 }

@@ -77,6 +77,7 @@ const std::vector<MainCommand> kCommands = {
     {ID_POSTPONE_TOURNAMENT, [] { PostponeTournament(); }},
     {ID_TOURNAMENT_TABLE, [] { ShowTournamentTable(); }, WhileThinking::Runs},
     {ID_CROSSTABLE, [] { ShowCrosstable(); }, WhileThinking::Runs},
+    {ID_EXPORT_TOURNAMENT_PGN, [] { ExportTournamentCommand(); }},
     // Menu "Помощь"
     {ID_HELP_CONTENTS, [] { ui::ShowHelpContents(); }, WhileThinking::Runs},
     {ID_ABOUT, [] { CAboutDlg().RunModal(); }, WhileThinking::Runs},

@@ -57,6 +57,7 @@ const std::vector<MenuResource>& Menus() {
              {0, "", MenuSeparator},
              {ID_TOURNAMENT_TABLE, "&Турнирная таблица\tAlt+T", MenuGrayed},
              {ID_CROSSTABLE, "&Кросс-таблица и места\tAlt+K", MenuGrayed},
+             {ID_EXPORT_TOURNAMENT_PGN, "&Экспорт турнира в PGN...", 0},
              {0, "", MenuEndPopup},
 
              {0, "&Помощь", MenuPopup},

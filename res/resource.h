@@ -106,7 +106,8 @@ inline constexpr int ID_NEW_TOURNAMENT = 32789;
 inline constexpr int ID_LOAD_TOURNAMENT = 32790;
 inline constexpr int ID_TOURNAMENT_TABLE = 32791;
 inline constexpr int ID_POSTPONE_TOURNAMENT = 32792;
-inline constexpr int ID_CROSSTABLE = 33160;  // "Турниры" -> the crosstable
+inline constexpr int ID_CROSSTABLE = 33160;             // "Турниры" -> the crosstable
+inline constexpr int ID_EXPORT_TOURNAMENT_PGN = 33161;  // "Турниры" -> the kept games as PGN
 // The game buttons of the main window send the same ids as their menu items.
 inline constexpr int IDC_CANCEL_SELECTION = 1013;
 inline constexpr int IDC_TAKE_BACK = 1014;
@@ -170,6 +171,7 @@ inline constexpr int IDC_CT_PRINT = 2801;
 inline constexpr int IDC_CT_PDF = 2802;
 inline constexpr int IDC_CT_HTML = 2803;
 inline constexpr int IDC_CT_CLOSE = 2804;
+inline constexpr int IDC_CT_PGN = 2805;
 
 // ---- Settings dialog (174) ------------------------------------------------------------------
 inline constexpr int IDC_SETTINGS_TABS = 1025;

@@ -2,16 +2,16 @@
 #include "tournament/CCrosstableDlg.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "files/ReplaceFiles.h"
 #include "platform/DrawContext.h"
-#include "platform/FileDialog.h"
 #include "platform/LocalDate.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintPage.h"
 #include "res/resource.h"
+#include "tournament/ChooseReportFile.h"
 #include "tournament/KeptGames.h"
+#include "tournament/TournamentPgn.h"
 #include "tournament/TournamentReport.h"
 #include "tournament/TournamentStandings.h"
 #include "tournament/TournamentState.h"
@@ -83,6 +83,9 @@ CCrosstableDlg::CCrosstableDlg() : Dialog(IDD_CROSSTABLE) {
     });
     HandleCommand(IDC_CT_PDF, [this] { SaveReport(true); });
     HandleCommand(IDC_CT_HTML, [this] { SaveReport(false); });
+    HandleCommand(IDC_CT_PGN, [this] {
+        ExportTournamentPgn(TournamentName, CurrentTournamentResults(), this);
+    });
 }
 
 bool CCrosstableDlg::OnInitDialog() {
@@ -138,7 +141,7 @@ int CCrosstableDlg::GameAt(int x, int y) const {
 void CCrosstableDlg::OnLButtonDown(int x, int y) {
     const int game = GameAt(x, y);
     if (game == 0) return;
-    if (!HasKeptGame(game)) {
+    if (!HasKeptGame(TournamentName, game)) {
         ui::ShowMessage("Партия " + std::to_string(game) +
                             " не сохранена: ее сыграли до того, как программа стала хранить "
                             "партии турнира, или ее файлы удалены.",
@@ -155,18 +158,11 @@ void CCrosstableDlg::OnLButtonDown(int x, int y) {
 }
 
 void CCrosstableDlg::SaveReport(bool asPdf) {
-    ui::FileDialogOptions options;
-    options.filter = asPdf ? "Документы PDF(*.pdf)|*.pdf|" : "Страницы HTML(*.html)|*.html|";
-    options.defaultExtension = asPdf ? ".pdf" : ".html";
-    options.initialName = TournamentName + options.defaultExtension;
-    options.owner = this;
-    const std::optional<std::string> path = ui::ChooseFileToSave(options);
+    const std::string extension = asPdf ? ".pdf" : ".html";
+    const std::optional<std::string> path =
+        ChooseReportFile(asPdf ? "Документы PDF(*.pdf)|*.pdf|" : "Страницы HTML(*.html)|*.html|",
+                         extension, TournamentName + extension, this);
     if (!path) return;
-    std::error_code ec;
-    if (std::filesystem::exists(*path, ec) &&
-        ui::ShowMessage("Файл " + *path + " уже существует.\nЗаменить его?", "Сохранение",
-                        ui::Buttons::YesNo, ui::Icon::Question, this) != ui::AnswerYes)
-        return;
     const TournamentReport report = CurrentTournamentReport();
     const std::string html = TournamentReportHtml(report);
     std::string error;

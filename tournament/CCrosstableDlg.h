@@ -2,8 +2,8 @@
 #pragma once
 // The crosstable of the tournament in memory, painted below its commands: places, results with
 // the colour of the pieces, points, Sonneborn-Berger and wins. A click on a result opens that
-// game's kept files for review; the commands print the crosstable and the schedule, or save
-// them as PDF or HTML. The window grows with the number of participants.
+// game's kept files for review; the commands print the crosstable and the schedule, save them
+// as PDF or HTML, or export the kept games as PGN. The window grows with the number of participants.
 
 #include <vector>
 

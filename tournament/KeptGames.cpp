@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "app/CChessDlg.h"
@@ -31,11 +32,14 @@ bool KeepFinishedGame(int gameNumber) {
     return false;
 }
 
-bool HasKeptGame(int gameNumber) {
-    const std::string base = KeptGameBase(TournamentName, gameNumber);
+bool HasKeptGame(const std::string& tournamentName, int gameNumber) {
+    const std::string base = KeptGameBase(tournamentName, gameNumber);
     std::error_code ec;
-    for (const char* extension : kGameFileExtensions)
-        if (!fs::is_regular_file(base + extension, ec)) return false;
+    for (const char* extension : kGameFileExtensions) {
+        const std::string name = base + extension;
+        // The game reader waits for a file it cannot open, so an unreadable one is not kept.
+        if (!fs::is_regular_file(name, ec) || !std::ifstream(name, std::ios::binary)) return false;
+    }
     return true;
 }
 

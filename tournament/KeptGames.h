@@ -14,8 +14,9 @@ std::string KeptGameBase(const std::string& tournamentName, int gameNumber);
 // told in a message; the tournament goes on without the copy. Returns whether it was kept.
 bool KeepFinishedGame(int gameNumber);
 
-// Whether the tournament in memory kept the game with that schedule number.
-bool HasKeptGame(int gameNumber);
+// Whether the named tournament kept the game with that schedule number: its three files are
+// regular files that can be read.
+bool HasKeptGame(const std::string& tournamentName, int gameNumber);
 
 // Removes the kept games of an earlier tournament of the same name (files of the kept games'
 // own naming only; anything else in the folder stays), for a new tournament that replaces it.

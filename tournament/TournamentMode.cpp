@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tournament/TournamentMode.h"
 
+#include "app/CChessDlg.h"
 #include "app/Caption.h"
 #include "files/LoadGameFiles.h"
 #include "game/GameState.h"
@@ -12,6 +13,8 @@
 #include "tournament/KeptGames.h"
 #include "tournament/TournamentFile.h"
 #include "tournament/TournamentNameRules.h"
+#include "tournament/TournamentPgn.h"
+#include "tournament/TournamentStandings.h"
 #include "tournament/TournamentState.h"
 
 void ContinueTournament() {
@@ -44,18 +47,27 @@ void NewTournamentAction() {
     }
 }
 
-void LoadTournamentAction() {
+namespace {
+
+// The name of a tournament file the user picks. Only the file's own name counts: the tournament
+// is read from the working folder.
+std::optional<std::string> ChooseTournament() {
     ui::FileDialogOptions options;
     options.filter = "Турниры игры Chess(*.cht)|*.cht|";
     options.defaultExtension = ".cht";
     options.initialName = TournamentName;
     const std::optional<std::string> path = ui::ChooseFileToOpen(options);
-    if (!path) return;
-    // Only the file's own name counts: the tournament is read from the working folder.
-    const std::string name = TournamentNameOfFile(*path);
+    if (!path) return std::nullopt;
+    return TournamentNameOfFile(*path);
+}
+
+}  // namespace
+
+void LoadTournamentAction() {
+    const std::optional<std::string> name = ChooseTournament();
     TournamentFileContent content;
-    if (!ReadTournamentContent(name, content)) return;
-    TournamentName = name;
+    if (!name || !ReadTournamentContent(*name, content)) return;
+    TournamentName = *name;
     GameMode = 1;
     ResetGame();
 }
@@ -63,6 +75,16 @@ void LoadTournamentAction() {
 void ShowTournamentTable() {
     CTournamentInfoDlg info;
     info.RunModal();
+}
+
+void ExportTournamentCommand() {
+    if (GameMode == 1)
+        return ExportTournamentPgn(TournamentName, CurrentTournamentResults(), MainWnd);
+    if (GameMode != 0) return;
+    const std::optional<std::string> name = ChooseTournament();
+    TournamentFileContent content;
+    if (!name || !ReadTournamentContent(*name, content)) return;
+    ExportTournamentPgn(*name, ResultsInFile(content), MainWnd);
 }
 
 void ShowCrosstable() {

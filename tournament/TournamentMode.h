@@ -21,6 +21,10 @@ void LoadTournamentAction();
 // Command "&Турнирная таблица".
 void ShowTournamentTable();
 
+// Command "Экспорт турнира в PGN": the kept games of the tournament in progress, or outside
+// tournament mode of a tournament file the user picks (a finished one too).
+void ExportTournamentCommand();
+
 // Command "Кросс-таблица": the crosstable; a kept game picked there is opened for review, the
 // tournament postponed (and taken up again at once when the game cannot be opened).
 void ShowCrosstable();

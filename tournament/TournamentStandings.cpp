@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tournament/TournamentStandings.h"
 
+#include "formats/Cp1251.h"
 #include "tournament/TournamentState.h"
 
 #include <algorithm>
@@ -45,5 +46,14 @@ TournamentResults CurrentTournamentResults() {
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) results.results.push_back(ResultCell(r, c));
     results.gamesPlayed = Tournament.GamesPlayed;
+    return results;
+}
+
+TournamentResults ResultsInFile(const TournamentFileContent& content) {
+    const int n = content.Record.ParticipantCount;
+    TournamentResults results;
+    for (int k = 0; k < n; ++k) results.names.push_back(cp1251::ToUtf8(content.Names[k]));
+    results.results.assign(content.Results.begin(), content.Results.begin() + n * n);
+    results.gamesPlayed = content.Record.GamesPlayed;
     return results;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tournament/Crosstable.h"
+#include "formats/TournamentFileFormat.h"
 
 // Each participant's score: 1 a win, 0.5 a draw, 0 a loss or a game not yet played.
 std::vector<float> TournamentScores();
@@ -22,3 +23,6 @@ TournamentStandings CurrentStandings();
 
 // The tournament in memory as the crosstable and the reports read it.
 TournamentResults CurrentTournamentResults();
+
+// A tournament as its file holds it (names in code page 1251), read the same way.
+TournamentResults ResultsInFile(const TournamentFileContent& content);
