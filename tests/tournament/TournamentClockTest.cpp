@@ -57,8 +57,15 @@ TEST_F(TournamentClockTest, ANewTournamentKeepsTheSettingsControlBesideItsFile) 
         std::vector<int> fields;
         for (int no = 0; no < TournamentRecord::FieldCount; ++no)
             fields.push_back(c.Record.Field(no));
-        return std::make_tuple(fields, c.Names, c.Results, c.GameFileName,
-                               FileBytes("Кубок.cht").size());
+        // The filler's length is drawn afresh too: the file holds no more than its content
+        // makes under its own keys (the file's first twelve words).
+        const std::vector<unsigned char> bytes = FileBytes("Кубок.cht");
+        TournamentFileKeys keys;
+        for (int k = 0; k < TournamentRecord::FieldCount; ++k)
+            keys.K[k] = static_cast<int16_t>(bytes.at(2 * k) | bytes.at(2 * k + 1) << 8);
+        const bool nothingElse =
+            bytes.size() == EncodeTournamentFile(c, keys, [] { return '\0'; }).size();
+        return std::make_tuple(fields, c.Names, c.Results, c.GameFileName, nothingElse);
     };
     const auto plain = held();
     EXPECT_EQ(ReadTournamentTimeControl("Кубок"), TimeControl{});
