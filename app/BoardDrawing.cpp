@@ -34,11 +34,12 @@ void DrawSquares(ui::DrawContext& dc) {
 void DrawGrid(ui::DrawContext& dc, const CChessDlg& dlg) {
     for (int q = 40; q <= 360; q += 40) {
         for (int k = 0; k < 2; ++k) {
+            // The black line right beside the white one, one fine engraved line at any scale.
             dc.SelectPen(k == 0 ? dlg.WhitePen : dlg.BlackPen);
-            dc.MoveTo(40, q + k);
-            dc.LineTo(360, q + k);
-            dc.MoveTo(q + k, 40);
-            dc.LineTo(q + k, 360);
+            dc.MoveTo(40, q);
+            dc.HairlineTo(360, q, k);
+            dc.MoveTo(q, 40);
+            dc.HairlineTo(q, 360, k);
         }
     }
 }

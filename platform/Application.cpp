@@ -17,6 +17,7 @@
 
 #include "platform/detail/ArtLibrary.h"
 #include "platform/detail/DialogImpl.h"
+#include "platform/detail/InterfaceScaleSetup.h"
 #include "platform/detail/KeyTranslation.h"
 #include "res/resource.h"
 
@@ -101,8 +102,15 @@ void Prepare(QApplication& app) {
 
 }  // namespace
 
+namespace {
+QApplication* MakeApplication(int& argc, char** argv) {
+    detail::ScaleEnvironment scale;
+    return new QApplication(argc, argv);
+}
+}  // namespace
+
 Application::Application(int& argc, char** argv) {
-    auto* app = new QApplication(argc, argv);
+    auto* app = MakeApplication(argc, argv);
     Prepare(*app);
 }
 
@@ -116,7 +124,7 @@ void EnsureApplication() {
     static int argc = 1;
     static char name[] = "tavlorex";
     static char* argv[] = {name, nullptr};
-    Prepare(*new QApplication(argc, argv));
+    Prepare(*MakeApplication(argc, argv));
 }
 
 void RunWhenIdle(std::function<void()> work) {

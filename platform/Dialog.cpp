@@ -376,7 +376,10 @@ bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
 
 void Dialog::Impl::PaintClient(QWidget* on) {
     QPainter painter(on);
-    if (!shownImage.isNull()) painter.drawImage(shownAt, shownImage);
+    // The copied surface lands on whole device pixels, pixel for pixel.
+    if (!shownImage.isNull())
+        painter.drawImage(detail::LogicalPoint(painter, detail::DevicePoint(painter, shownAt)),
+                          shownImage);
     {
         auto dc = detail::MakeDrawContext(painter);
         self.OnPaint(*dc);
@@ -393,12 +396,6 @@ void Dialog::Impl::PaintClient(QWidget* on) {
 }
 
 namespace detail {
-
-qreal ScreenPixelRatio() {
-    EnsureApplication();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
-}
 
 void ShowImageInDialog(Dialog& dialog, const QImage& image, int x, int y) {
     Dialog::Impl& impl = dialog.impl();

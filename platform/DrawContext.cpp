@@ -6,8 +6,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "platform/Application.h"
+#include "platform/InterfaceScale.h"
 #include "platform/detail/ArtLibrary.h"
 #include "platform/detail/DrawContextImpl.h"
 
@@ -60,6 +63,21 @@ QFont MakeQFont(const Font& font) {
     return q;
 }
 
+QPoint DevicePoint(const QPainter& painter, QPoint logical) {
+    return painter.deviceTransform().map(QPointF(logical)).toPoint();
+}
+
+QPointF LogicalPoint(const QPainter& painter, QPoint device) {
+    return painter.deviceTransform().inverted().map(QPointF(device));
+}
+
+void FillDevicePixels(QPainter& painter, const QRect& device, Colour colour) {
+    if (device.isEmpty()) return;
+    // Every pixel centre lies half a pixel inside the edges: exactly these pixels are filled.
+    const QRectF logical = painter.deviceTransform().inverted().mapRect(QRectF(device));
+    painter.fillRect(logical, ToQColor(colour));
+}
+
 std::unique_ptr<DrawContext> MakeDrawContext(QPainter& painter) {
     auto impl = std::make_unique<DrawContext::Impl>();
     impl->painter = &painter;
@@ -74,16 +92,24 @@ DrawContext::~DrawContext() = default;
 
 void DrawContext::FillRect(const Rect& r, const Brush& brush) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    impl_->painter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()),
-                             detail::ToQColor(brush.colour));
+    QPainter& p = *impl_->painter;
+    const QPoint topLeft = detail::DevicePoint(p, QPoint(r.left, r.top));
+    const QPoint bottomRight = detail::DevicePoint(p, QPoint(r.right, r.bottom));
+    detail::FillDevicePixels(p, QRect(topLeft, bottomRight - QPoint(1, 1)), brush.colour);
 }
 
 void DrawContext::FrameRect(const Rect& r, const Brush& brush) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    FillRect({r.left, r.top, r.right, r.top + 1}, brush);
-    FillRect({r.left, r.bottom - 1, r.right, r.bottom}, brush);
-    FillRect({r.left, r.top, r.left + 1, r.bottom}, brush);
-    FillRect({r.right - 1, r.top, r.right, r.bottom}, brush);
+    QPainter& p = *impl_->painter;
+    // One logical pixel thick, the same whole number of device pixels on every side.
+    const QPoint a = detail::DevicePoint(p, QPoint(r.left, r.top));
+    const QPoint b = detail::DevicePoint(p, QPoint(r.right, r.bottom));
+    const int scale = p.device() ? int(std::lround(p.device()->devicePixelRatioF())) : 1;
+    const int t = std::clamp(scale, 1, std::min(b.x() - a.x(), b.y() - a.y()));
+    detail::FillDevicePixels(p, QRect(a.x(), a.y(), b.x() - a.x(), t), brush.colour);
+    detail::FillDevicePixels(p, QRect(a.x(), b.y() - t, b.x() - a.x(), t), brush.colour);
+    detail::FillDevicePixels(p, QRect(a.x(), a.y(), t, b.y() - a.y()), brush.colour);
+    detail::FillDevicePixels(p, QRect(b.x() - t, a.y(), t, b.y() - a.y()), brush.colour);
 }
 
 void DrawContext::DrawFocusRect(const Rect& r) {
@@ -107,6 +133,7 @@ void DrawContext::LineTo(int x, int y) {
     impl_->position = QPoint(x, y);
     const int w = std::max(1, impl_->pen.width);
     const Brush brush{impl_->pen.colour};
+    QPainter& p = *impl_->painter;
     // Straight lines are filled exactly, so that they keep their pixels on any screen.
     if (from.y() == y) {
         if (x == from.x()) return;
@@ -123,13 +150,27 @@ void DrawContext::LineTo(int x, int y) {
         const int steps = std::max(std::abs(dx), std::abs(dy));
         const QPointF end(from.x() + dx * (steps - 1.0) / steps,
                           from.y() + dy * (steps - 1.0) / steps);
-        QPainter& p = *impl_->painter;
         p.save();
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(detail::ToQColor(impl_->pen.colour), w));
         p.drawLine(QPointF(from), end);
         p.restore();
     }
+}
+
+void DrawContext::HairlineTo(int x, int y, int across) {
+    const QPoint from = impl_->position;
+    impl_->position = QPoint(x, y);
+    if (from == impl_->position || (from.x() != x && from.y() != y)) return;
+    QPainter& p = *impl_->painter;
+    // The length on whole device pixels, the width one device pixel, `across` of them further on.
+    const QPoint a =
+        detail::DevicePoint(p, QPoint(std::min(from.x(), x + 1), std::min(from.y(), y + 1)));
+    const QPoint b =
+        detail::DevicePoint(p, QPoint(std::max(from.x() + 1, x), std::max(from.y() + 1, y)));
+    const QRect line = from.y() == y ? QRect(a.x(), a.y() + across, b.x() - a.x(), 1)
+                                     : QRect(a.x() + across, a.y(), 1, b.y() - a.y());
+    detail::FillDevicePixels(p, line, impl_->pen.colour);
 }
 
 void DrawContext::SelectFont(const Font& font) { impl_->font = detail::MakeQFont(font); }
@@ -159,7 +200,9 @@ void DrawContext::TextOut(int x, int y, const std::string& utf8) {
 void DrawContext::DrawIcon(int x, int y, int iconId) {
     QPainter& p = *impl_->painter;
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    p.drawPixmap(QPoint(x, y), detail::IconPixmap(iconId, dpr));
+    // Drawn from the art at the device size, pixel for pixel.
+    p.drawPixmap(detail::LogicalPoint(p, detail::DevicePoint(p, QPoint(x, y))),
+                 detail::IconPixmap(iconId, dpr));
 }
 
 // ---- Surface --------------------------------------------------------------------------------
@@ -171,12 +214,12 @@ struct Surface::Impl {
 };
 
 namespace detail {
-qreal ScreenPixelRatio();
 void ShowImageInDialog(Dialog& dialog, const QImage& image, int x, int y);
 }  // namespace detail
 
 Surface::Surface(int width, int height) : impl_(std::make_unique<Impl>()) {
-    const qreal dpr = detail::ScreenPixelRatio();
+    EnsureApplication();
+    const qreal dpr = ScreenScale();
     impl_->image = QImage(int(width * dpr + 0.5), int(height * dpr + 0.5), QImage::Format_RGB32);
     impl_->image.setDevicePixelRatio(dpr);
     impl_->image.fill(Qt::white);

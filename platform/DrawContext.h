@@ -47,7 +47,8 @@ public:
 
     // Fills the rectangle (right and bottom exclusive).
     void FillRect(const Rect& r, const Brush& brush);
-    // A one-pixel frame on the outermost pixels of the rectangle.
+    // A one-pixel frame on the outermost pixels of the rectangle (on a finer screen as many
+    // device pixels as one logical pixel spans, rounded, on each side alike).
     void FrameRect(const Rect& r, const Brush& brush);
     // A dotted focus frame on the outermost pixels of the rectangle.
     void DrawFocusRect(const Rect& r);
@@ -56,6 +57,11 @@ public:
     void SelectPen(const Pen& pen);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // A straight line of the selected pen's colour to x, y (the end point left out), one device
+    // pixel wide and `across` device pixels below it (horizontal) or right of it (vertical):
+    // lines drawn side by side this way stay side by side and fine on any screen. At 100 % it
+    // is the one-pixel line at y + across (x + across).
+    void HairlineTo(int x, int y, int across = 0);
 
     // Text is anchored at the top-left corner of its cell. With an opaque background (the
     // default) the cell is filled with the background colour first.

@@ -75,12 +75,12 @@ void CTournamentInfoDlg::DrawResultsTable(ui::DrawContext& dc) {
     for (int pass = 0; pass < 2; ++pass) {
         dc.SelectPen(pass == 0 ? WhitePen : BlackPen);
         for (int i = 0; i <= n; ++i) {
-            const int y = TableTop + Cell * i + pass;
+            const int y = TableTop + Cell * i;
             dc.MoveTo(TableLeft, y);
-            dc.LineTo(TableLeft + extent, y);
-            const int x = TableLeft + Cell * i + pass;
+            dc.HairlineTo(TableLeft + extent, y, pass);
+            const int x = TableLeft + Cell * i;
             dc.MoveTo(x, TableTop);
-            dc.LineTo(x, TableTop + extent);
+            dc.HairlineTo(x, TableTop + extent, pass);
         }
     }
 }

@@ -25,6 +25,11 @@ namespace detail {
 std::unique_ptr<DrawContext> MakeDrawContext(QPainter& painter);
 QColor ToQColor(Colour c);
 Colour FromQColor(const QColor& c);
+// Logical points of the painter to and from the nearest whole device pixel, and a fill of
+// exactly the given device pixels, so that edges stay sharp on screens of any scale.
+QPoint DevicePoint(const QPainter& painter, QPoint logical);
+QPointF LogicalPoint(const QPainter& painter, QPoint device);
+void FillDevicePixels(QPainter& painter, const QRect& device, Colour colour);
 // The Qt font for a font description (the classic faces mapped to their metric twins).
 QFont MakeQFont(const Font& font);
 }  // namespace detail

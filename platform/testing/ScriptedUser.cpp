@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -443,7 +444,30 @@ Colour ClientPixel(Dialog &dialog, int x, int y) {
   return image.isNull() ? 0 : detail::FromQColor(image.pixelColor(0, 0));
 }
 
-} // namespace ui::test
+Colour DevicePixels::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0xFF000000;
+    return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+}
+
+DevicePixels GrabClientDevicePixels(Dialog& dialog) {
+    QWidget* client = dialog.impl().client;
+    if (!client) return {};
+    QWidget* window = client->window();
+    const QImage image = window->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QPoint origin = (QPointF(client->mapTo(window, QPoint(0, 0))) * dpr).toPoint();
+    DevicePixels grabbed;
+    grabbed.width = std::min(int(std::lround(client->width() * dpr)), image.width() - origin.x());
+    grabbed.height =
+        std::min(int(std::lround(client->height() * dpr)), image.height() - origin.y());
+    for (int y = 0; y < grabbed.height; ++y)
+        for (int x = 0; x < grabbed.width; ++x)
+            grabbed.pixels.push_back(
+                detail::FromQColor(image.pixelColor(origin.x() + x, origin.y() + y)));
+    return grabbed;
+}
+
+}  // namespace ui::test
 
 // ---- The platform's side
 // ----------------------------------------------------------------------

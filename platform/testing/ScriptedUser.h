@@ -155,4 +155,14 @@ bool GrabClient(Dialog& dialog, const std::string& pngPath);
 // The colour of one pixel of the client area as it is painted now.
 Colour ClientPixel(Dialog& dialog, int x, int y);
 
+// The client area as its window shows it now, in device pixels (a finer screen has more of
+// them than logical ones): the window is painted whole, so the client lies where it lies in it.
+struct DevicePixels {
+    int width = 0, height = 0;
+    std::vector<Colour> pixels;  // row by row
+    // The colour at x, y; 0xFF000000 (no colour of the 0x00BBGGRR layout) outside.
+    Colour At(int x, int y) const;
+};
+DevicePixels GrabClientDevicePixels(Dialog& dialog);
+
 }  // namespace ui::test
