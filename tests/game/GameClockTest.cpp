@@ -14,6 +14,7 @@
 #include "game/GameEndCause.h"
 #include "game/NewGame.h"
 #include "game/Review.h"
+#include "platform/BackgroundWork.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "settings/ProgramOptions.h"
@@ -167,6 +168,35 @@ TEST_F(GameClockTest, ATakeBackRestoresTheTimesOfItsPositionAndReviewLeavesTheCl
     EXPECT_EQ(How_Many_Steps, 2);
     EXPECT_EQ(ClockRemaining(Black), 294'000);
     EXPECT_EQ(RunningClockSide(), White);
+}
+
+TEST_F(GameClockTest, TheComputersClockRunsWhileItThinksAndItsFlagCanFallMeanwhile) {
+    PlayComputer = 1;
+    Opt[SearchDepth] = Deep_Look = 1;
+    user.RunDialog(IDD_COLOR_CHOICE, [](ui::test::DialogDriver& d) { d.Click(IDOK); });
+    NewGameWith(1, 2);
+    ClickHalfMove("e2", "e4");
+    ASSERT_TRUE(ui::test::BackgroundWorkPending()) << "the computer thinks";
+    TestClock::Advance(5'000);
+    ui::test::FinishBackgroundWork();
+    EXPECT_EQ(How_Many_Steps, 2);
+    EXPECT_EQ(ClockRemaining(Black), 57'000) << "5 s of thinking, 2 s added";
+    EXPECT_EQ(RunningClockSide(), White);
+
+    ClickHalfMove("d2", "d4");
+    ASSERT_TRUE(ui::test::BackgroundWorkPending());
+    TestClock::Advance(57'000);
+    user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) {
+        EXPECT_EQ(d.dialog().GetEdit(IDC_RESULT_EVENT).Text(),
+                  "Черными просрочено время на 2 ходу.");
+        d.Click(IDC_RESULT_REVIEW);
+    });
+    TickClocks();
+    EXPECT_TRUE(user.AllStepsTaken());
+    EXPECT_FALSE(ui::test::BackgroundWorkPending()) << "its search is taken back";
+    ui::test::FinishBackgroundWork();
+    EXPECT_EQ(How_Many_Steps, 3) << "and makes no move";
+    EXPECT_EQ(GameEndCause, EndCause::TimeLost);
 }
 
 }  // namespace
