@@ -6,6 +6,7 @@
 #include "app/CChessDlg.h"
 #include "app/Layout.h"
 #include "game/GameClock.h"
+#include "game/GameState.h"
 
 namespace {
 
@@ -30,9 +31,12 @@ struct Shown {
 };
 Shown lastShown;
 
+// The tutorial shows its texts below the board, the game's clock stays hidden meanwhile.
+bool ClocksShown() { return GameClock().On() && GameMode != 2; }
+
 Shown WhatToShow() {
     Shown s;
-    s.on = GameClock().On();
+    s.on = ClocksShown();
     if (!s.on) return s;
     s.running = RunningClockSide();
     for (int side = 0; side < 2; ++side) s.faces[side] = ClockFace(ClockRemaining(side));
@@ -87,4 +91,4 @@ void TickClocks() {
     FitWindowToClocks();
 }
 
-int ClockStripExtraHeight() { return GameClock().On() ? kClockStripHeight : 0; }
+int ClockStripExtraHeight() { return ClocksShown() ? kClockStripHeight : 0; }

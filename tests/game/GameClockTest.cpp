@@ -199,4 +199,29 @@ TEST_F(GameClockTest, TheComputersClockRunsWhileItThinksAndItsFlagCanFallMeanwhi
     EXPECT_EQ(GameEndCause, EndCause::TimeLost);
 }
 
+TEST_F(GameClockTest, TheTutorialHidesTheClocksAndTheGameComesBackWithItsTimes) {
+    Opt[SaveGameBeforeTutorial] = 1;
+    NewGameWith(5, 0);
+    const ui::Rect game = window->WindowRect();
+    TestClock::Advance(10'000);
+    ClickHalfMove("e2", "e4");
+    TestClock::Advance(3'000);
+    ui::test::SendCommand(*window, ID_TUTORIAL);
+    ASSERT_EQ(GameMode, 2);
+    EXPECT_EQ(window->WindowRect().Height(), window->LayoutRects[1].Height()) << "no strip";
+    // The strip's top rows lie above the course's texts.
+    const ui::Rect clock = ClockRect(White);
+    EXPECT_EQ(ui::test::ClientPixel(*window, clock.left + 4, clock.top + 1), 0xBFBFBFu)
+        << "nor the clocks";
+    TestClock::Advance(100'000);
+    TickClocks();
+    ui::test::SendCommand(*window, IDC_LEAVE_TUTORIAL);
+    ASSERT_EQ(GameMode, 0);
+    EXPECT_EQ(window->WindowRect().Height(), game.Height());
+    EXPECT_EQ(How_Many_Steps, 1);
+    EXPECT_EQ(ClockRemaining(White), 290'000);
+    EXPECT_EQ(ClockRemaining(Black), 297'000) << "as the game was saved on entering";
+    EXPECT_EQ(RunningClockSide(), Black);
+}
+
 }  // namespace
