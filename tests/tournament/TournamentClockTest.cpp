@@ -17,6 +17,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -50,7 +52,12 @@ TEST_F(TournamentClockTest, ANewTournamentKeepsTheSettingsControlBesideItsFile) 
         ui::test::SendCommand(*dlg, ID_NEW_TOURNAMENT);
         EXPECT_TRUE(user->AllStepsTaken());
     };
+    // The kept games of an older tournament of that name go, the fourth files with them.
+    std::filesystem::create_directory("Кубок");
+    for (const char* extension : {".chp", ".chr", ".chn", ".chx"})
+        std::ofstream(std::string("Кубок/01") + extension) << "old";
     create();
+    EXPECT_FALSE(std::filesystem::exists("Кубок")) << "its folder is left empty and removed";
     // The file is masked afresh at every write: what it holds is compared.
     auto held = [this] {
         const TournamentFileContent c = ReadBack("Кубок");
@@ -109,6 +116,9 @@ TEST_F(TournamentClockTest, EveryGameHasTheTournamentsClockAndAFallenFlagLoses) 
     EXPECT_EQ(ResultCell(white, black), ResultWin);
     EXPECT_EQ(ResultCell(black, white), ResultLoss);
     EXPECT_EQ(Tournament.GamesPlayed, 1);
+    std::ifstream kept("Кубок/01.chx");
+    std::string extras((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_NE(extras.find("\nend 6\n"), std::string::npos) << "the kept game was lost on time";
     EXPECT_EQ(GameMode, 1);
     EXPECT_EQ(GameClock().Control(), (TimeControl{5, 0})) << "the next game's clock";
     EXPECT_EQ(ClockRemaining(1), 300'000);
