@@ -45,6 +45,11 @@ TimeControl NewGameTimeControl() {
 void StartGameClock(const TimeControl& control) {
     WatchModalWindows();
     gameClock.Start(control, BlackOrWhite, How_Many_Steps);
+}
+
+void LetGameClockRun() {
+    // A game changed by a way that does not tell the clock (a replayed import) is followed.
+    if (gameClock.On() && gameClock.Step() != How_Many_Steps) ClockFollowsGame();
     FollowState();
 }
 
@@ -84,9 +89,7 @@ bool FlagFalls() {
 
 void TickGameClock() {
     if (ui::ModalWindowShown()) return;
-    // A game changed by a way that does not tell the clock (a replayed import) is followed.
-    if (gameClock.On() && gameClock.Step() != How_Many_Steps) ClockFollowsGame();
-    FollowState();
+    LetGameClockRun();
     FlagFalls();
 }
 

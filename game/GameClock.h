@@ -16,8 +16,11 @@ const ChessClock& GameClock();
 // The control a new game gets: the tournament's in a tournament game, else the settings'.
 TimeControl NewGameTimeControl();
 
-// A new game on the board (side to move and step from the engine state) under `control`.
+// A new game on the board (side to move and step from the engine state) under `control`. Its
+// clock stands still until LetGameClockRun, so that choosing the sides costs no time.
 void StartGameClock(const TimeControl& control);
+// The new game has begun: from now on its clock runs as the game and the dialogs say.
+void LetGameClockRun();
 // A loaded game: its control and times, the side to move's clock about to run.
 void RestoreGameClock(const TimeControl& control, std::int64_t whiteMs, std::int64_t blackMs);
 

@@ -81,6 +81,7 @@ void ChooseSidesOfNewGame() {
         colour.RunModal();
     }
     if (MainDlg) MainDlg->GetEdit(IDC_STATUS).Show(Computer != 0);
+    LetGameClockRun();
 }
 
 namespace {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "app/ClockDrawing.h"
 #include "engine/kestrune.h"
+#include "exchange/ExchangeCommands.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
 #include "game/NewGame.h"
@@ -89,6 +91,7 @@ TEST_F(GameClockTest, AFallenFlagLosesUnlessTheOtherSideCannotMate) {
         StartFrom(c.fen);
         GameEndCause = EndCause::None;  // the game before stays on the board, ended
         StartGameClock({1, 0});
+        LetGameClockRun();
         TestClock::Advance(59'999);
         TickClocks();
         ASSERT_EQ(GameEndCause, EndCause::None) << c.fen;
@@ -222,6 +225,20 @@ TEST_F(GameClockTest, TheTutorialHidesTheClocksAndTheGameComesBackWithItsTimes) 
     EXPECT_EQ(ClockRemaining(White), 290'000);
     EXPECT_EQ(ClockRemaining(Black), 297'000) << "as the game was saved on entering";
     EXPECT_EQ(RunningClockSide(), Black);
+}
+
+TEST_F(GameClockTest, AnImportedGameHasTheClockOfItsLastPosition) {
+    ProgramOpt.numbers[ClockMinutes] = 3;
+    ProgramOpt.numbers[ClockIncrement] = 2;
+    const std::string path = InFolder("one.pgn");
+    std::ofstream(path, std::ios::binary) << "1. e4 e5 2. Nf3 *\n";
+    ImportPgnFile(path);
+    EXPECT_EQ(How_Many_Steps, 3);
+    EXPECT_EQ(GameClock().Control(), (TimeControl{3, 2}));
+    EXPECT_EQ(RunningClockSide(), Black);
+    TestClock::Advance(1'000);
+    EXPECT_EQ(ClockRemaining(Black), 179'000);
+    EXPECT_EQ(ClockRemaining(White), 180'000);
 }
 
 }  // namespace
