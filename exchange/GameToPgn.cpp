@@ -5,6 +5,8 @@
 #include "formats/Fen.h"
 #include "formats/LegalMoves.h"
 #include "formats/San.h"
+#include "game/GameClock.h"
+#include "game/GameEndCause.h"
 #include "game/GameState.h"
 #include "tournament/TournamentState.h"
 
@@ -17,7 +19,8 @@ bool SamePlace(ChessPosition a, const ChessPosition& b) {
     return a == b;
 }
 
-// The result token of the status the game ended with: mate and resignation win for one side,
+// The result token of the status the game ended with (ResultStatus: a lost flag counts as a
+// resignation, a draw by rule as an agreed draw): mate and resignation win for one side,
 // stalemate and an agreed draw are drawn, anything else is still going on.
 std::string ResultOf(int status, int sideToMove) {
     const std::string winnerIsWhite = "1-0", winnerIsBlack = "0-1";
@@ -64,8 +67,12 @@ PgnGame CurrentGameAsPgn(const std::string& date) {
     }
     game.SetTag("White", white);
     game.SetTag("Black", black);
-    game.result = ResultOf(Check, BlackOrWhite);
+    game.result = ResultOf(ResultStatus(), BlackOrWhite);
     game.SetTag("Result", game.result);
+    // Seconds per side, and the increment (the tag's own form, "180+2").
+    if (const TimeControl control = GameClock().Control(); control.On())
+        game.SetTag("TimeControl",
+                    std::to_string(control.minutes * 60) + "+" + std::to_string(control.increment));
     for (const auto& [name, value] : pgn.tags) game.SetTag(name, value);
     game.moves = std::move(pgn.moves);
     return game;

@@ -9,6 +9,8 @@
 #include "formats/Fen.h"
 #include "formats/PgnReader.h"
 #include "formats/PgnWriter.h"
+#include "game/GameClock.h"
+#include "game/GameEndCause.h"
 #include "game/GameState.h"
 #include "settings/OptionIndex.h"
 #include "tests/formats/PgnTestData.h"
@@ -96,6 +98,23 @@ TEST_F(PgnRoundTripTest, TheComputersSideAndTheResultAreNamed) {
     EXPECT_EQ(exported.Tag("Date"), "2026.12.18");
     EXPECT_EQ(exported.Tag("Result"), "1-0");
     Deep_Look = 2;
+}
+
+TEST_F(PgnRoundTripTest, AGameEndedOnTimeOrByARuleHasItsResultAndItsTimeControl) {
+    struct Case {
+        EndCause cause;
+        const char* result;
+    };
+    PlayHalfMove("e2", "e4");  // Black to move
+    StartGameClock({3, 2});
+    EXPECT_EQ(CurrentGameAsPgn("").Tag("TimeControl"), "180+2");
+    for (const Case& c : {Case{EndCause::TimeLost, "1-0"}, Case{EndCause::TimeDrawn, "1/2-1/2"},
+                          Case{EndCause::Threefold, "1/2-1/2"}, Case{EndCause::None, "*"}}) {
+        GameEndCause = c.cause;
+        EXPECT_EQ(CurrentGameAsPgn("").Tag("Result"), c.result) << static_cast<int>(c.cause);
+    }
+    StartGameClock({});
+    EXPECT_EQ(CurrentGameAsPgn("").Tag("TimeControl"), "") << "no clock, no tag";
 }
 
 }  // namespace
