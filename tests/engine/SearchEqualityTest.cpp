@@ -203,6 +203,27 @@ TEST(EnPassantOfferInSearch, IsLeftInTaking2AsThePlainSearchLeavesIt) {
     }
 }
 
+// The evaluation after a trial move keeps what it found for a king unless the move changes it:
+// moves that pin, unpin, block, discover or give check, and that attack or clear the squares
+// castling needs, each with the plain search beside it.
+TEST(EqualityNearKings, MovesOnTheKingsLinesAndCastlingSquares) {
+    const char* fens[] = {
+        "4k3/8/8/b7/8/8/3N4/R3K2R w KQ -",   // own knight pinned, both castlings
+        "r3k2r/8/8/8/4B3/8/4R3/4K3 w kq -",  // bishop moves discover check, hit castling
+        "4k3/8/3P4/1N6/8/8/8/4K3 w - -",     // knight and pawn checks
+        "4k3/4n3/8/8/8/8/8/4RK2 w - -",      // rook moves keep or release a pin
+        "4k3/8/8/4p3/8/2N5/8/4R1K1 w - -",   // knight steps between rook and king
+        "r3k2r/8/8/8/8/7B/8/2R1K3 w kq -",   // rook and bishop both cover c8
+        "r3k2r/pppq1ppp/2n2n2/1B1pp3/3PP3/2N2N2/PPPQ1PPP/R3K2R b KQkq -",  // both sides castle
+    };
+    std::vector<EngineSnapshot> positions;
+    for (const char* fen : fens) {
+        ASSERT_TRUE(SetUpPosition(fen)) << fen;
+        positions.push_back(EngineSnapshot::Take());
+    }
+    for (int depth = 1; depth <= 3; ++depth) ExpectSameSearches(positions, depth);
+}
+
 INSTANTIATE_TEST_SUITE_P(Slices, EqualityTest, ::testing::Range(0, slices));
 
 }  // namespace
