@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times SuperIntellect at depths 2 to 5 (the four levels) on fixed positions, with the bound the
-// program sets before each search, and prints time and evaluations (How_Positions) per search;
-// times are processor time of one core. With --reference it also times the plain reference
-// search on the same positions and prints the speed-up. Usage:
-//   kestrune_bench [--reference] [--depths 2,3,4,5] [--reference-depths 2,3]
+// program sets before each search, and prints the least, median and greatest time of several
+// runs and the evaluations (How_Positions) per search; times are processor time of one core.
+// With --reference it also times the plain reference search on the same positions and prints
+// the speed-up against the median. Usage:
+//   kestrune_bench [--reference] [--depths 2,3,4,5] [--reference-depths 2,3] [--runs 5]
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/kestrune.h"
 #include "engine/reference/ReferenceSearch.h"
@@ -68,6 +72,7 @@ std::set<int> DepthList(const char* text) {
 int main(int argc, char** argv) {
     bool reference = false;
     std::set<int> depths = {2, 3, 4, 5}, referenceDepths = {2, 3, 4};
+    int runs = 5;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--reference"))
             reference = true;
@@ -75,31 +80,45 @@ int main(int argc, char** argv) {
             depths = DepthList(argv[++i]);
         else if (!std::strcmp(argv[i], "--reference-depths") && i + 1 < argc)
             referenceDepths = DepthList(argv[++i]);
-        else {
+        else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else
+            runs = 0;
+        if (runs < 1 || runs > 99) {
             std::fprintf(stderr,
-                         "usage: %s [--reference] [--depths 2,3,4,5] [--reference-depths 2,3]\n",
+                         "usage: %s [--reference] [--depths 2,3,4,5] [--reference-depths 2,3] "
+                         "[--runs 1..99]\n",
                          argv[0]);
             return 2;
         }
     }
-    std::printf("%-20s %5s %12s %12s %7s %6s %13s %12s %9s\n", "position", "depth", "fast ms",
-                "evaluations", "score", "move", "reference ms", "evaluations", "speed-up");
+    std::printf("%-20s %5s %9s %9s %9s %12s %7s %6s %13s %12s %9s\n", "position", "depth", "min ms",
+                "median ms", "max ms", "evaluations", "score", "move", "reference ms",
+                "evaluations", "speed-up");
     for (const BenchPosition& position : positions)
         for (int depth : depths) {
-            Run fast = Time(position, depth, SuperIntellect);
-            for (int repeat = 0; repeat < 2 && fast.seconds < 1.0; ++repeat) {
+            const Run fast = Time(position, depth, SuperIntellect);
+            std::vector<double> seconds = {fast.seconds};
+            bool steady = true;
+            while (static_cast<int>(seconds.size()) < runs) {
                 const Run again = Time(position, depth, SuperIntellect);
-                if (again.seconds < fast.seconds) fast = again;
+                seconds.push_back(again.seconds);
+                steady = steady && again.score == fast.score && again.move == fast.move &&
+                         again.evaluations == fast.evaluations;
             }
+            std::sort(seconds.begin(), seconds.end());
+            const double median = seconds[seconds.size() / 2];
             const std::string move = SquareName(fast.move / 64) + SquareName(fast.move % 64);
-            std::printf("%-20s %5d %12.2f %12d %7d %6s", position.name, depth, fast.seconds * 1e3,
-                        fast.evaluations, fast.score, move.c_str());
+            std::printf("%-20s %5d %9.2f %9.2f %9.2f %12d %7d %6s", position.name, depth,
+                        seconds.front() * 1e3, median * 1e3, seconds.back() * 1e3, fast.evaluations,
+                        fast.score, move.c_str());
+            if (!steady) std::printf("  RUNS DIFFER");
             if (reference && referenceDepths.count(depth)) {
                 const Run plain = Time(position, depth, kestrune::reference::SuperIntellect);
                 const bool same = plain.score == fast.score && plain.move == fast.move &&
                                   plain.evaluations == fast.evaluations;
                 std::printf(" %13.1f %12d %8.0fx%s", plain.seconds * 1e3, plain.evaluations,
-                            plain.seconds / fast.seconds, same ? "" : "  RESULTS DIFFER");
+                            plain.seconds / median, same ? "" : "  RESULTS DIFFER");
             }
             std::printf("\n");
             std::fflush(stdout);
