@@ -9,10 +9,10 @@
 EngineOpponent::EngineOpponent(std::function<void()> search)
     : search_(search ? std::move(search) : std::function<void()>(RunSearch)) {}
 
-EngineOpponent::~EngineOpponent() { Cancel(); }
+EngineOpponent::~EngineOpponent() { EngineOpponent::Cancel(); }
 
 void EngineOpponent::Ask(std::function<void(int move)> answer) {
-    Cancel();
+    EngineOpponent::Cancel();
     boundBefore_ = GDT;
     // The top level of the search cuts off at GDT; a bound left by the last search would make it
     // stop at the first move that reaches it instead of weighing them all.
