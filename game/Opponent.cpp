@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "game/ComputerMove.h"
 #include "game/EngineOpponent.h"
 
 namespace {
@@ -17,6 +18,6 @@ std::unique_ptr<Opponent>& Current() {
 Opponent& CurrentOpponent() { return *Current(); }
 
 void SetOpponent(std::unique_ptr<Opponent> opponent) {
-    Current()->Cancel();
+    StopComputerThinking();
     Current() = std::move(opponent);
 }

@@ -23,5 +23,6 @@ public:
 
 // The opponent that the computer's moves and the hints ask: the built-in engine unless replaced.
 Opponent& CurrentOpponent();
-// Puts `opponent` in the place of the current one, whose open question is taken back first.
+// Puts `opponent` in the place of the current one; what the computer is thinking about is taken
+// back first (StopComputerThinking).
 void SetOpponent(std::unique_ptr<Opponent> opponent);

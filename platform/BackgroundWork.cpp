@@ -61,8 +61,10 @@ BackgroundWork::BackgroundWork(std::function<void()> work, std::function<void()>
     // The thread holds the state alive until its report has been posted.
     state_->thread = std::thread([state = state_] {
         state->work();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [state] { state->Report(); }, Qt::QueuedConnection);
+        // Without the application there is no window thread left to report to.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [state] { state->Report(); }, Qt::QueuedConnection);
     });
 }
 
