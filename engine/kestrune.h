@@ -109,7 +109,7 @@ KESTRUNE_API extern int Can_I_Clear;
 // recursive calls. The program sets 64 at a new game; each search starts from what the last one
 // left.
 KESTRUNE_API extern int GDT;
-// Move index (from * 64 + to) chosen by the search; written by SuperIntellect.
+// Move index (from * 64 + to) chosen by the search; written by SuperIntellect and FinishSearch.
 KESTRUNE_API extern int Determin;
 // Number of static evaluations made since load; incremented by the engine only, never reset.
 KESTRUNE_API extern int How_Positions;
@@ -202,8 +202,8 @@ KESTRUNE_API void PrepareSearch(void);
 // Searches the prepared copy; touches no exported variable, so it may run on any thread. Does
 // nothing when no search is prepared or it has run already.
 KESTRUNE_API void RunSearch(void);
-// Safe on any thread: the prepared or running search ends at once and finds nothing. The next
-// PrepareSearch clears it.
+// Safe on any thread: the prepared or running search ends at once and finds nothing (one that
+// has run to its end keeps what it found). The next PrepareSearch clears the stop.
 KESTRUNE_API void StopSearch(void);
 // After RunSearch, on the caller's thread: writes what SuperIntellect leaves (Determin, GDT,
 // How_Positions, Castle, Taking2) and returns its score. After a stopped search, or with none
