@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "engine/kestrune.h"
-#include "exchange/GameHistory.h"
+#include "game/GameHistory.h"
 #include "exchange/GameToPgn.h"
 #include "exchange/PgnFile.h"
 #include "exchange/ReplayPgnGame.h"

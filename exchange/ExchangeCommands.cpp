@@ -8,7 +8,7 @@
 #include "app/CChessDlg.h"
 #include "exchange/CPgnGameListDlg.h"
 #include "exchange/CPositionSetupDlg.h"
-#include "exchange/GameHistory.h"
+#include "game/GameHistory.h"
 #include "exchange/GameToPgn.h"
 #include "exchange/PgnFile.h"
 #include "exchange/ReplayPgnGame.h"

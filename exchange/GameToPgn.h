@@ -3,7 +3,7 @@
 // The game on the board as a PGN game.
 #include <string>
 
-#include "exchange/GameHistory.h"
+#include "game/GameHistory.h"
 #include "formats/PgnGame.h"
 
 // The moves of a history in SAN, with their check and mate marks, as a PGN game with the SetUp

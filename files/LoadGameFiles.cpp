@@ -19,6 +19,7 @@
 #include "formats/LegalMoves.h"
 #include "game/CastlingFlags.h"
 #include "game/GameEnd.h"
+#include "game/GameHistory.h"
 #include "game/GameLine.h"
 #include "game/GameEndCause.h"
 #include "game/GameState.h"
@@ -164,6 +165,9 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names, std:
         if (!record || !FitsMover(*record, mover)) return damaged(names[1]);
         game.records.push_back(FormatRecordLine(*record));
     }
+    // Taking back or reviewing the game must reach only positions of a game of chess.
+    if (!IsWholeLegalGame(SavedGameHistory(game.position, game.records), steps))
+        return damaged(names[1]);
 
     const std::optional<std::string> notationText = ReadWhole(names[2]);
     if (!notationText) return tooLarge(names[2]);

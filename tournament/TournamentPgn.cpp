@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tournament/TournamentPgn.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 
-#include "exchange/GameHistory.h"
 #include "exchange/GameToPgn.h"
 #include "exchange/ReplayPgnGame.h"
 #include "files/LoadGameFiles.h"
 #include "files/ReplaceFiles.h"
-#include "formats/LegalMoves.h"
 #include "formats/PgnWriter.h"
+#include "game/GameHistory.h"
 #include "platform/MessageBox.h"
 #include "tournament/ChooseReportFile.h"
 #include "tournament/KeptGames.h"
@@ -49,26 +47,12 @@ std::string DayWritten(const std::string& path) {
     return text;
 }
 
-// Whether every half-move of the history is legal where it was made: a record that reads but
-// does not fit the board gives positions no game reached.
-bool Playable(const GameHistory& history, std::size_t halfMoves) {
-    if (history.moves.size() != halfMoves) return false;
-    for (std::size_t i = 0; i < history.moves.size(); ++i) {
-        const std::vector<ChessMove> legal = LegalMoves(history.positions[i]);
-        if (std::find(legal.begin(), legal.end(), history.moves[i]) == legal.end()) return false;
-    }
-    return true;
-}
-
 // The moves of a kept game into game, or why not.
 std::optional<std::string> AddMoves(const std::string& base, PgnGame& game) {
     std::string refusal;
     const std::optional<LoadedGame> kept = ReadGameFiles(base + ".chp", refusal);
     if (!kept) return refusal;
-    const GameHistory history = SavedGameHistory(kept->position, kept->records);
-    if (!Playable(history, kept->records.size()))
-        return "ходы в файле " + base + ".chr не сходятся с позицией.";
-    const PgnGame moves = HistoryAsPgn(history);
+    const PgnGame moves = HistoryAsPgn(SavedGameHistory(kept->position, kept->records));
     for (const auto& [name, value] : moves.tags) game.SetTag(name, value);
     game.moves = moves.moves;
     return std::nullopt;

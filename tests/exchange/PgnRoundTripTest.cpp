@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/kestrune.h"
-#include "exchange/GameHistory.h"
+#include "game/GameHistory.h"
 #include "exchange/GameToPgn.h"
 #include "exchange/ReplayPgnGame.h"
 #include "formats/Fen.h"

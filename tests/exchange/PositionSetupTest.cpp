@@ -7,7 +7,7 @@
 
 #include "engine/kestrune.h"
 #include "exchange/ExchangeCommands.h"
-#include "exchange/GameHistory.h"
+#include "game/GameHistory.h"
 #include "files/LoadGameFiles.h"
 #include "files/SaveGameFiles.h"
 #include "formats/Fen.h"

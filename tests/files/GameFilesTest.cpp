@@ -88,7 +88,7 @@ TEST_F(GameFilesTest, WritesOneRecordPerHalfMoveAndOneNotationLinePerMoveInCodeP
 TEST_F(GameFilesTest, ASavedGameLoadsBackWhole) {
     Opt[AskPromotionWhite] = Opt[AskPromotionBlack] = 0;
     StartFrom("r3k2r/1P6/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
-    Play({{"e5", "d6"}, {"e8", "c8"}, {"b7", "b8"}, {"c8", "b8"}, {"e1", "g1"}});
+    Play({{"e5", "d6"}, {"e8", "g8"}, {"b7", "b8"}, {"f8", "b8"}, {"e1", "g1"}});
     // A piece selected when the game was saved is selected again after loading.
     ClearOurArray();
     START = SquareOf("b8");
@@ -191,6 +191,8 @@ TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
         {"more half-moves than records", "bad.chr", moreMoves, chr, chn + "3. \n"},
         {"a record that does not read", "bad.chr", chp,
          "52 36 -1 -1 -1 O\n12 28 x -1 -1 O\n62 45 -1 -1 -1 O\n", chn},
+        {"a record that reads but does not fit the board", "bad.chr", chp,
+         "52 36 -1 -1 -1 O\n11 27 -1 -1 -1 O\n62 45 -1 -1 -1 O\n", chn},
         {"a square off the board", "bad.chr", chp,
          "52 36 -1 -1 -1 O\n12 99 -1 -1 -1 O\n62 45 -1 -1 -1 O\n", chn},
         {"a notation line short", "bad.chn", chp, chr, "1. e2-e4  e7-e5 \n"},

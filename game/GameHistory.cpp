@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exchange/GameHistory.h"
+#include "game/GameHistory.h"
 
 #include <algorithm>
 
 #include "engine/kestrune.h"
 #include "formats/EnginePosition.h"
 #include "formats/EngineStateScope.h"
-#include "game/GameState.h"
+#include "formats/LegalMoves.h"
 #include "formats/MoveKind.h"
 #include "formats/RecordLine.h"
+#include "game/GameState.h"
 #include "game/TakeBackMove.h"
 
 namespace {
@@ -67,4 +68,16 @@ GameHistory SavedGameHistory(const SavedPosition& position,
     EngineStateScope scope;
     ApplyPosition(position);
     return HistoryOnEngine(records, StartClocks{});
+}
+
+bool IsWholeLegalGame(const GameHistory& history, int steps) {
+    if (history.moves.size() != static_cast<size_t>(steps)) return false;
+    // The legal moves keep the side that moved out of check; the start must have it so too.
+    const ChessPosition& start = history.positions.front();
+    if (IsInCheck(start, 1 - start.sideToMove)) return false;
+    for (size_t i = 0; i < history.moves.size(); ++i) {
+        const std::vector<ChessMove> legal = LegalMoves(history.positions[i]);
+        if (std::find(legal.begin(), legal.end(), history.moves[i]) == legal.end()) return false;
+    }
+    return true;
 }

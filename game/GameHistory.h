@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/SavedPosition.h"
 #include "formats/ChessMove.h"
 #include "formats/ChessPosition.h"
+#include "formats/SavedPosition.h"
 
 struct GameHistory {
     ChessPosition start;
@@ -28,3 +28,9 @@ GameHistory ReadGameHistory();
 // as they are. The clocks start at 0 and 1, as for a loaded game.
 GameHistory SavedGameHistory(const SavedPosition& position,
                              const std::vector<std::string>& records);
+
+// Whether the history holds all the game's half-moves (steps of them), each legal in the
+// position before it, from a start whose side not to move is not in check: a position or record
+// lines that read but do not fit the board give positions no game reached, a king to be taken
+// or a piece moved from an empty square.
+bool IsWholeLegalGame(const GameHistory& history, int steps);
