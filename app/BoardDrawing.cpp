@@ -15,6 +15,7 @@
 #include "game/Review.h"
 #include "res/Strings.h"
 #include "res/resource.h"
+#include "settings/OptionIndex.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void DrawSquares(ui::DrawContext& dc) {
     // A cell and the square it shows have the same colour, turned or not.
     for (int cell = 0; cell < 64; ++cell) {
         const int p = (cell / 8 + cell % 8) % 2;
-        dc.FillRect(CellRect(cell), BoardBrush(13 + p * (Opt[0] - 1)));
+        dc.FillRect(CellRect(cell), BoardBrush(13 + p * (Opt[DarkSquareColour] - 1)));
     }
 }
 
@@ -63,14 +64,14 @@ void DrawPieces(ui::DrawContext& dc, const ShownPosition& shown) {
     for (int cell = 0; cell < 64; ++cell) {
         const ui::Rect r = CellRect(cell);
         dc.DrawIcon(r.left + kIconInset, r.top + kIconInset,
-                    (shown.board[SquareOfCell(cell)] + Opt[1]) & 0xFFFF);
+                    (shown.board[SquareOfCell(cell)] + Opt[PieceIconBase]) & 0xFFFF);
     }
 }
 
 // The side to move, or the mark of a past position or of a finished game.
 int SideToMoveText(const ShownPosition& shown) {
     if (shown.past) return IDS_REVIEWING;
-    if (GameIsOver() && GameMode != 2) return IDS_GAME_OVER;
+    if (GameIsOver() && GameMode != GameModeTutorial) return IDS_GAME_OVER;
     // As the engine holds it: a set-up position may start with Black to move.
     return BlackOrWhite == 1 ? IDS_WHITE_TO_MOVE : IDS_BLACK_TO_MOVE;
 }
@@ -81,7 +82,7 @@ void UpdateReviewCommands(CChessDlg& dlg) {
     dlg.EnableMenuItem(ID_REVIEW_BACK, back);
     dlg.EnableMenuItem(ID_REVIEW_FORWARD, forward);
     dlg.EnableMenuItem(ID_REVIEW_LAST, forward);
-    dlg.EnableMenuItem(ID_TURN_BOARD, GameMode != 2);
+    dlg.EnableMenuItem(ID_TURN_BOARD, GameMode != GameModeTutorial);
 }
 
 void UpdateGameCommands(CChessDlg& dlg, const ShownPosition& shown) {
@@ -98,10 +99,10 @@ void UpdateGameCommands(CChessDlg& dlg, const ShownPosition& shown) {
     const bool over = GameIsOver();
     dlg.GetButton(IDC_RESIGN).Enable(idle && NumbHfStep == 0 && !over);
     dlg.GetButton(IDC_DRAW).Enable(idle && NumbHfStep == 0 && !over);
-    const bool gameEnds = idle && NumbHfStep != 1 && GameMode != 2 && !over;
+    const bool gameEnds = idle && NumbHfStep != 1 && GameMode != GameModeTutorial && !over;
     dlg.EnableMenuItem(IDC_RESIGN, gameEnds);
     dlg.EnableMenuItem(IDC_DRAW, gameEnds);
-    dlg.GetControl(IDC_MOVE_LIST).Show(Opt[13] != 0 && GameMode < 2);
+    dlg.GetControl(IDC_MOVE_LIST).Show(Opt[ShowMoveList] != 0 && GameMode != GameModeTutorial);
     UpdateReviewCommands(dlg);
 }
 
@@ -110,15 +111,16 @@ void DrawFrames(ui::DrawContext& dc) {
     bool anyTarget = false;
     for (int target : Array_Move_Figure)
         if (target != -1) anyTarget = true;
-    if (Opt[4] != 0 || GameMode == 2)
+    if (Opt[ShowTargetSquares] != 0 || GameMode == GameModeTutorial)
         for (int target : Array_Move_Figure)
-            if (IsSquare(target)) dc.FrameRect(CellRect(CellOfSquare(target)), BoardBrush(Opt[31]));
-    if (Opt[5] != 0 && GameMode != 2 && anyTarget && IsSquare(START))
-        dc.FrameRect(CellRect(CellOfSquare(START)), BoardBrush(Opt[32]));
+            if (IsSquare(target))
+                dc.FrameRect(CellRect(CellOfSquare(target)), BoardBrush(Opt[TargetSquareColour]));
+    if (Opt[ShowStartSquare] != 0 && GameMode != GameModeTutorial && anyTarget && IsSquare(START))
+        dc.FrameRect(CellRect(CellOfSquare(START)), BoardBrush(Opt[StartSquareColour]));
     // A hint shows both of its squares whatever the frame settings: it has nothing else to show.
     if (const int hint = ShownHint(); hint >= 0) {
-        dc.FrameRect(CellRect(CellOfSquare(hint / 64)), BoardBrush(Opt[32]));
-        dc.FrameRect(CellRect(CellOfSquare(hint % 64)), BoardBrush(Opt[31]));
+        dc.FrameRect(CellRect(CellOfSquare(hint / 64)), BoardBrush(Opt[StartSquareColour]));
+        dc.FrameRect(CellRect(CellOfSquare(hint % 64)), BoardBrush(Opt[TargetSquareColour]));
     }
 }
 
@@ -130,12 +132,15 @@ ui::Rect CellRect(int cell) {
     return {x, y, x + kSquareSize, y + kSquareSize};
 }
 
-bool TakeBackPermitted() { return Opt[7] != 0 && (Opt[16] == 0 || HolidayToday == 1); }
+bool TakeBackPermitted() {
+    return Opt[AllowUndo] != 0 && (Opt[UndoOnlyOnHolidays] == 0 || HolidayToday == 1);
+}
 
 bool TakeBackAllowed() { return How_Many_Steps > 0 && NumbHfStep == 0 && TakeBackPermitted(); }
 
 bool CancelSelectionAllowed() {
-    return NumbHfStep == 1 && Opt[6] != 0 && (Opt[17] == 0 || HolidayToday == 1);
+    return NumbHfStep == 1 && Opt[AllowCancelSelection] != 0 &&
+           (Opt[CancelOnlyOnHolidays] == 0 || HolidayToday == 1);
 }
 
 void DrawBoard() {

@@ -11,7 +11,7 @@ struct HighlightColours {
     ui::Colour checkLight, checkDark;        // the king in check
 };
 
-// The colours for the board appearance of dark-square colour `darkSquareColour` (Opt[0]).
+// The colours for the board appearance of dark-square colour `darkSquareColour` (Opt[DarkSquareColour]).
 const HighlightColours& HighlightColoursFor(int darkSquareColour);
 
 // Fills the highlighted squares of `shown` that the settings ask for.

@@ -14,6 +14,7 @@
 #include "platform/Art.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
+#include "settings/OptionIndex.h"
 #include "settings/SettingsProfiles.h"
 #include "tournament/TournamentState.h"
 #include "tutorial/TutorialIndex.h"
@@ -61,7 +62,7 @@ bool CChessDlg::OnInitDialog() {
     // 10.
     SetLayout(GameLayout);
     // 11. One record line per possible half-move.
-    StepRecords.assign(static_cast<std::size_t>(std::max(0, Opt[2])), std::string());
+    StepRecords.assign(static_cast<std::size_t>(std::max(0, Opt[MaxHalfMoves])), std::string());
     // 12. The participants' names start empty.
     ParticipantNames.fill(std::string());
     // 13.

@@ -25,13 +25,13 @@ std::string ReviewMark() {
 
 std::string CaptionText() {
     switch (GameMode) {
-    case 1: {
+    case GameModeTournament: {
         std::string text = "Турнир \"" + TournamentName + "\"";
         if (Tournament.TournamentFinished == 1) return text + " (закончен)";
         return text + ". Белые - " + CurrentWhiteName() + ", черные - " + CurrentBlackName() +
                ReviewMark();
     }
-    case 2: return std::string("Tavlorex - ") + " " + "обучающий режим";
+    case GameModeTutorial: return std::string("Tavlorex - ") + " " + "обучающий режим";
     default: {
         // The game's name: its first file name without extension and folder.
         std::string name = GameFileNames[0];
@@ -46,15 +46,15 @@ std::string CaptionText() {
 void UpdateCaption() {
     if (!MainDlg) return;
     MainDlg->SetTitle(CaptionText());
-    MainDlg->EnableMenuItem(ID_TOURNAMENT_TABLE, GameMode == 1);
-    MainDlg->EnableMenuItem(ID_CROSSTABLE, GameMode == 1);
-    MainDlg->EnableMenuItem(ID_POSTPONE_TOURNAMENT, GameMode == 1);
+    MainDlg->EnableMenuItem(ID_TOURNAMENT_TABLE, GameMode == GameModeTournament);
+    MainDlg->EnableMenuItem(ID_CROSSTABLE, GameMode == GameModeTournament);
+    MainDlg->EnableMenuItem(ID_POSTPONE_TOURNAMENT, GameMode == GameModeTournament);
     for (int command :
          {ID_NEW_GAME, ID_LOAD_GAME, ID_PLAY_HUMAN, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT})
-        MainDlg->EnableMenuItem(command, GameMode == 0);
+        MainDlg->EnableMenuItem(command, GameMode == GameModeOrdinary);
     // A game comes in only outside tournaments and the tutorial; it goes out from either game.
     for (int command : {ID_IMPORT_PGN, ID_PASTE_FEN, ID_SETUP_POSITION})
-        MainDlg->EnableMenuItem(command, GameMode == 0);
+        MainDlg->EnableMenuItem(command, GameMode == GameModeOrdinary);
     for (int command : {ID_EXPORT_PGN, ID_COPY_FEN, ID_EXPORT_TOURNAMENT_PGN})
-        MainDlg->EnableMenuItem(command, GameMode < 2);
+        MainDlg->EnableMenuItem(command, GameMode != GameModeTutorial);
 }

@@ -32,7 +32,7 @@ struct Shown {
 Shown lastShown;
 
 // The tutorial shows its texts below the board, the game's clock stays hidden meanwhile.
-bool ClocksShown() { return GameClock().On() && GameMode != 2; }
+bool ClocksShown() { return GameClock().On() && GameMode != GameModeTutorial; }
 
 Shown WhatToShow() {
     Shown s;

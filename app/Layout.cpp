@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "engine/kestrune.h"
 #include "res/resource.h"
+#include "settings/OptionIndex.h"
 
 void SetLayout(int layout) {
     if (!MainDlg) return;
@@ -19,8 +20,8 @@ void SetLayout(int layout) {
         dlg.GetControl(id).Show(tutorial);
     if (!tutorial)
         for (int id : {IDC_EXERCISE_STATUS, IDC_SHOW_SOLUTION}) dlg.GetControl(id).Show(false);
-    dlg.GetControl(IDC_LESSON_SLIDER).Enable(Opt[10] != 0);
-    dlg.GetControl(IDC_DIAGRAM_SLIDER).Enable(Opt[24] != 0);
+    dlg.GetControl(IDC_LESSON_SLIDER).Enable(Opt[FastLessonNavigation] != 0);
+    dlg.GetControl(IDC_DIAGRAM_SLIDER).Enable(Opt[FastDiagramNavigation] != 0);
     for (int id : {IDC_CANCEL_SELECTION, IDC_TAKE_BACK, IDC_RESIGN, IDC_DRAW, IDC_DECORATION,
                    IDC_SIDE_TO_MOVE})
         dlg.GetControl(id).Show(!tutorial);
@@ -40,7 +41,7 @@ void PlaceWindow(int layout) {
 }
 
 void FitWindowToClocks() {
-    if (!MainDlg || GameMode == 2) return;
+    if (!MainDlg || GameMode == GameModeTutorial) return;
     const int height = MainDlg->LayoutRects[GameLayout].Height() + ClockStripExtraHeight();
     const ui::Rect now = MainDlg->WindowRect();
     if (now.Height() != height) MainDlg->MoveWindow(now.left, now.top, now.Width(), height);

@@ -56,7 +56,7 @@ const std::vector<MainCommand> kCommands = {
     {IDC_CANCEL_SELECTION, [] { CancelSelection(); }},
     {IDC_TAKE_BACK, [] { TakeBackMove(); }},
     {ID_HINT, ShowHint},
-    {IDC_RESIGN, [] { ConfirmGameEnd("Вы действительно хотите сдаться?", 4); }},
+    {IDC_RESIGN, [] { ConfirmGameEnd("Вы действительно хотите сдаться?", StatusResigned); }},
     {IDC_DRAW, DrawCommand},
     {ID_REVIEW_FIRST, ReviewFirst, WhileThinking::Runs},
     {ID_REVIEW_BACK, ReviewBack, WhileThinking::Runs},
@@ -106,7 +106,8 @@ void CChessDlg::WireCommands() {
 bool CChessDlg::OnClientKey(const ui::KeyStroke& key) {
     // Keys held with Ctrl or Alt are the accelerators' and the menu's; the tutorial's board is
     // for looking at.
-    if ((key.modifiers & (res::ModCtrl | res::ModAlt)) != 0 || GameMode == 2) return false;
+    if ((key.modifiers & (res::ModCtrl | res::ModAlt)) != 0 || GameMode == GameModeTutorial)
+        return false;
     return BoardKey(key.key, key.text);
 }
 
@@ -116,7 +117,7 @@ std::string CChessDlg::ClientToolTip(int x, int y) {
 }
 
 void CChessDlg::OnLButtonDown(int x, int y) {
-    if (GameMode == 2)
+    if (GameMode == GameModeTutorial)
         TutorialBoardClick(x, y);
     else
         BoardClick(x, y);

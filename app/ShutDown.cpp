@@ -6,15 +6,16 @@
 #include "files/SaveGameFiles.h"
 #include "game/GameState.h"
 #include "res/resource.h"
+#include "settings/OptionIndex.h"
 #include "settings/SettingsCommands.h"
 #include "tournament/TournamentState.h"
 #include "tutorial/TutorialIndex.h"
 
 void ShutDown() {
-    // 1. With Opt[14] set, the settings are saved as the profile "Автосохранение".
+    // 1. With Opt[SaveSettingsOnExit] set, the settings are saved as the profile "Автосохранение".
     SaveSettingsAtExit();
     // 2. Not in the tutorial: the board holds a diagram, and the game was saved on entering.
-    if (Opt[15] != 0 && GameMode != 2) SaveGameUnderItsName();
+    if (Opt[SavePositionOnExit] != 0 && GameMode != GameModeTutorial) SaveGameUnderItsName();
     // 3. The run's objects are freed.
     StepRecords.clear();
     ParticipantNames.fill(std::string());

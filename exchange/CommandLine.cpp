@@ -48,7 +48,7 @@ int Fail(const std::string& text) {
 
 // A game starts with no window, two people, the largest record.
 void PrepareGame() {
-    GameMode = 0;
+    GameMode = GameModeOrdinary;
     PlayComputer = 0;
     Computer = 0;
     Opt[MaxHalfMoves] = kMostHalfMoves;

@@ -56,7 +56,7 @@ void Replay(const PgnGame& game, int number) {
 }  // namespace
 
 void ExportPgnCommand() {
-    if (GameMode == 2) return;
+    if (GameMode == GameModeTutorial) return;
     ui::FileDialogOptions options;
     options.filter = kPgnFilter;
     options.defaultExtension = ".pgn";
@@ -83,7 +83,7 @@ void ImportPgnFile(const std::string& path) {
 }
 
 void ImportPgnCommand() {
-    if (GameMode != 0) return;
+    if (GameMode != GameModeOrdinary) return;
     ui::FileDialogOptions options;
     options.filter = kPgnFilter;
     options.defaultExtension = ".pgn";
@@ -91,12 +91,12 @@ void ImportPgnCommand() {
 }
 
 void CopyFenCommand() {
-    if (GameMode == 2) return;
+    if (GameMode == GameModeTutorial) return;
     ui::SetClipboardText(WriteFen(ReadGameHistory().positions.back()));
 }
 
 void PasteFenCommand() {
-    if (GameMode != 0) return;
+    if (GameMode != GameModeOrdinary) return;
     const FenReading reading = ReadFen(ui::ClipboardText());
     if (!reading.position) return Notice(reading.error);
     if (!OfferToSaveGame()) return;
@@ -105,7 +105,7 @@ void PasteFenCommand() {
 }
 
 void SetUpPositionCommand() {
-    if (GameMode != 0) return;
+    if (GameMode != GameModeOrdinary) return;
     CPositionSetupDlg setup(ReadGameHistory().positions.back());
     if (setup.RunModal() != IDOK || !OfferToSaveGame()) return;
     StartGameFrom(setup.Result);

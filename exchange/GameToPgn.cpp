@@ -25,11 +25,11 @@ bool SamePlace(ChessPosition a, const ChessPosition& b) {
 std::string ResultOf(int status, int sideToMove) {
     const std::string winnerIsWhite = "1-0", winnerIsBlack = "0-1";
     switch (status) {
-    case 3:  // the side to move is mated
-    case 4:  // the side to move resigned
+    case StatusCheckmate:  // the side to move is mated
+    case StatusResigned:   // the side to move resigned
         return sideToMove == 1 ? winnerIsBlack : winnerIsWhite;
-    case 2:
-    case 5: return "1/2-1/2";
+    case StatusStalemate:
+    case StatusDrawAgreed: return "1/2-1/2";
     default: return "*";
     }
 }
@@ -54,12 +54,13 @@ PgnGame CurrentGameAsPgn(const std::string& date) {
     const GameHistory history = ReadGameHistory();
     PgnGame pgn = HistoryAsPgn(history);
     PgnGame game;
-    game.SetTag("Event", GameMode == 1 ? TournamentName : "Партия Tavlorex");
+    game.SetTag("Event", GameMode == GameModeTournament ? TournamentName : "Партия Tavlorex");
     game.SetTag("Site", "?");
     game.SetTag("Date", date.empty() ? "????.??.??" : date);
-    game.SetTag("Round", GameMode == 1 ? std::to_string(Tournament.GamesPlayed + 1) : "-");
+    game.SetTag("Round",
+                GameMode == GameModeTournament ? std::to_string(Tournament.GamesPlayed + 1) : "-");
     std::string white = "?", black = "?";
-    if (GameMode == 1) {
+    if (GameMode == GameModeTournament) {
         white = CurrentWhiteName();
         black = CurrentBlackName();
     } else if (Computer != 0) {

@@ -2,6 +2,7 @@
 #include "formats/EnginePosition.h"
 
 #include "engine/kestrune.h"
+#include "formats/GameStatus.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void PlaceInEngine(const ChessPosition& p) {
 
     for (int& offer : Castle) offer = 0;
     Taking2 = -1;
-    Check = 0;
+    Check = StatusInPlay;
     How_Many_Steps = 0;
     GDT = 64;
     START = -2;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/Notation.h"
 
+#include "formats/GameStatus.h"
 #include "formats/MoveKind.h"
 #include "formats/SquareName.h"
 
@@ -11,8 +12,8 @@ std::string PieceLetter(int code) {
 }
 
 std::string StatusMark(int status) {
-    if (status == 1) return "+";
-    if (status == 3) return "x";
+    if (status == StatusCheck) return "+";
+    if (status == StatusCheckmate) return "x";
     return "";
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "formats/GameStatus.h"
 #include "formats/LegalMoves.h"
 #include "formats/SquareName.h"
 
@@ -39,7 +40,7 @@ char PromotionLetter(int promotion) {
 std::string WriteSan(const ChessPosition& before, const ChessMove& move, int status) {
     const int code = before.board[move.from];
     const int kind = KindOf(code);
-    const std::string mark = status == 3 ? "#" : status == 1 ? "+" : "";
+    const std::string mark = status == StatusCheckmate ? "#" : status == StatusCheck ? "+" : "";
     const int files = move.to % 8 - move.from % 8;
     if (kind == 6 && (files == 2 || files == -2)) return (files > 0 ? "O-O" : "O-O-O") + mark;
 

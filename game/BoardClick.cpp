@@ -76,12 +76,13 @@ void BoardClick(int x, int y) {
                         "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
         return;
     }
-    if (!ComputersTurn() && GameMode < 2 && square != -1) {
+    if (!ComputersTurn() && GameMode != GameModeTutorial && square != -1) {
         if (NumbHfStep == 0)
             SelectPiece(square);
         else
             MakePlayersMove(square);
     }
-    if (ComputersTurn() && GameMode < 2 && How_Many_Steps < Opt[MaxHalfMoves] && !GameIsOver())
+    if (ComputersTurn() && GameMode != GameModeTutorial && How_Many_Steps < Opt[MaxHalfMoves] &&
+        !GameIsOver())
         StartComputerMove();
 }

@@ -19,7 +19,7 @@ bool TurnedBySettings() {
 
 }  // namespace
 
-bool BoardTurned() { return GameMode != 2 && TurnedBySettings() != turnedByCommand; }
+bool BoardTurned() { return GameMode != GameModeTutorial && TurnedBySettings() != turnedByCommand; }
 
 int SquareOfCell(int cell) { return BoardTurned() ? 63 - cell : cell; }
 
@@ -27,7 +27,7 @@ int SquareOfCell(int cell) { return BoardTurned() ? 63 - cell : cell; }
 int CellOfSquare(int square) { return SquareOfCell(square); }
 
 void TurnBoard() {
-    if (GameMode == 2) return;
+    if (GameMode == GameModeTutorial) return;
     turnedByCommand = !turnedByCommand;
     DrawBoard();
 }

@@ -15,7 +15,7 @@ bool CGameResultDlg::OnInitDialog() {
     GetEdit(IDC_RESULT_PLAYERS).SetText(text.players);
     GetEdit(IDC_RESULT_EVENT).SetText(text.outcome);
     // A tournament goes on with its next game; its finished games are kept in their files.
-    GetButton(IDC_RESULT_REVIEW).Enable(GameMode != 1);
+    GetButton(IDC_RESULT_REVIEW).Enable(GameMode != GameModeTournament);
     // The focus on the button, not on a line of text that would show up selected.
     GetButton(IDOK).SetFocus();
     return false;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The built-in engine as the opponent: its search at the configured depth (Opt[18]) runs on a
+// The built-in engine as the opponent: its search at the configured depth (Opt[SearchDepth]) runs on a
 // thread of its own, on the engine's own copy of the position; the window thread writes the
 // result back into the exported state when it ends.
 

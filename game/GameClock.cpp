@@ -20,7 +20,8 @@ ChessClock gameClock;
 
 // Whether the clock of the side to move should run now.
 bool ShouldRun() {
-    return gameClock.On() && GameMode < 2 && !GameIsOver() && !ui::ModalWindowShown();
+    return gameClock.On() && GameMode != GameModeTutorial && !GameIsOver() &&
+           !ui::ModalWindowShown();
 }
 
 void FollowState() { gameClock.SetRunning(ShouldRun(), ui::MonotonicMs()); }
@@ -38,7 +39,7 @@ void WatchModalWindows() {
 const ChessClock& GameClock() { return gameClock; }
 
 TimeControl NewGameTimeControl() {
-    if (GameMode == 1) return ReadTournamentTimeControl(TournamentName);
+    if (GameMode == GameModeTournament) return ReadTournamentTimeControl(TournamentName);
     return NewGameSettingsTimeControl();
 }
 
@@ -73,7 +74,8 @@ void ClockFollowsGame() {
 }
 
 bool FlagFalls() {
-    if (!gameClock.On() || GameIsOver() || GameMode >= 2 || !gameClock.Flagged(ui::MonotonicMs()))
+    if (!gameClock.On() || GameIsOver() || GameMode == GameModeTutorial ||
+        !gameClock.Flagged(ui::MonotonicMs()))
         return false;
     // The side whose flag fell may be the computer's, thinking; or a hint is being sought.
     StopComputerThinking();

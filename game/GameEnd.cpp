@@ -5,6 +5,7 @@
 #include "engine/kestrune.h"
 #include "game/CGameResultDlg.h"
 #include "game/DrawByRule.h"
+#include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Review.h"
 #include "platform/MessageBox.h"
@@ -17,8 +18,8 @@ namespace {
 // may keep the finished game on the board instead.
 void EndGame() {
     const int answer = CGameResultDlg().RunModal();
-    if (GameMode == 1) RecordTournamentResult();
-    if (GameMode != 1 && answer == IDC_RESULT_REVIEW)
+    if (GameMode == GameModeTournament) RecordTournamentResult();
+    if (GameMode != GameModeTournament && answer == IDC_RESULT_REVIEW)
         KeepFinishedGame();
     else
         LeaveGame(NewGame);
@@ -27,8 +28,8 @@ void EndGame() {
 }  // namespace
 
 void CheckGameEnd() {
-    if (Check < 2 && GameEndCause == EndCause::None) GameEndCause = AutomaticDraw();
-    if (Check < 2 && GameEndCause == EndCause::None) return;
+    if (Check < StatusStalemate && GameEndCause == EndCause::None) GameEndCause = AutomaticDraw();
+    if (Check < StatusStalemate && GameEndCause == EndCause::None) return;
     EndGame();
 }
 
@@ -47,5 +48,5 @@ void DrawCommand() {
         EndGame();
         return;
     }
-    ConfirmGameEnd("Вы действительно согласны на ничью?", 5);
+    ConfirmGameEnd("Вы действительно согласны на ничью?", StatusDrawAgreed);
 }

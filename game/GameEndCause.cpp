@@ -2,10 +2,11 @@
 #include "game/GameEndCause.h"
 
 #include "engine/kestrune.h"
+#include "game/GameState.h"
 
 EndCause GameEndCause = EndCause::None;
 
-bool GameIsOver() { return Check >= 2 || GameEndCause != EndCause::None; }
+bool GameIsOver() { return Check >= StatusStalemate || GameEndCause != EndCause::None; }
 
 int ResultStatus() {
     switch (GameEndCause) {

@@ -9,7 +9,7 @@
 namespace {
 
 std::string PlayerName(int side) {
-    if (GameMode != 0) {
+    if (GameMode != GameModeOrdinary) {
         const int participant = side == 1 ? CurrentWhite : CurrentBlack;
         const bool known = participant >= 0 && participant < ParticipantNameSlots;
         return known ? ParticipantNames[participant] : std::string();
@@ -19,9 +19,9 @@ std::string PlayerName(int side) {
 
 const char* EventText(int check) {
     switch (check) {
-    case 2: return "объявлен пат";
-    case 3: return "объявлен мат";
-    case 4: return "произведена сдача партии";
+    case StatusStalemate: return "объявлен пат";
+    case StatusCheckmate: return "объявлен мат";
+    case StatusResigned: return "произведена сдача партии";
     default: return "предложена ничья";
     }
 }
@@ -50,7 +50,7 @@ std::string RuleText(EndCause cause, int side, const std::string& move) {
 GameResultText MakeGameResultText() {
     // Mate and stalemate name the side that made the last move; resignation and draw the side
     // to move.
-    const int side = Check <= 3 ? 1 - BlackOrWhite : BlackOrWhite;
+    const int side = Check <= StatusCheckmate ? 1 - BlackOrWhite : BlackOrWhite;
     const int move = (How_Many_Steps - 1) / 2 + 1;
     GameResultText text;
     text.heading = "Участники:";

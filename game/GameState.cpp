@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameState.h"
 
-int GameMode = 0;
+int GameMode = GameModeOrdinary;
 int PlayComputer = 0;
 int SavedSteps = 0;
 int HolidayToday = 0;

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
-// 0 ordinary game, 1 tournament game, 2 tutorial. Set by the tournament (1 when a tournament
-// game begins, 0 when it is postponed or finished) and by the tutorial (2 while it runs).
+#include "formats/GameStatus.h"
+
+// An ordinary game, a tournament game or the tutorial. Set by the tournament (a tournament game
+// when one begins, ordinary when it is postponed or finished) and by the tutorial (while it runs).
 extern int GameMode;
+inline constexpr int GameModeOrdinary = 0;
+inline constexpr int GameModeTournament = 1;
+inline constexpr int GameModeTutorial = 2;
 // 1 when the next game started is played against the computer; copied into Computer by
 // ResetGame, so a change never touches the game in progress. Starts at 0.
 extern int PlayComputer;
@@ -19,7 +24,7 @@ extern int SavedSteps;
 // 1 when today is listed in holidays.chs; set once at start-up, never cleared.
 extern int HolidayToday;
 // One record line per half-move: entry k belongs to the half-move made when How_Many_Steps was
-// k. Always exactly Opt[2] entries (ResizeStepRecords keeps it so); only entries below
+// k. Always exactly Opt[MaxHalfMoves] entries (ResizeStepRecords keeps it so); only entries below
 // How_Many_Steps mean anything.
 extern std::vector<std::string> StepRecords;
 // The current game's three file names (.chp, .chr, .chn); the first names the game in the

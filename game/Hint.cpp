@@ -47,9 +47,9 @@ bool ComputerToMove() { return Computer != 0 && BlackOrWhite == BW; }
 }  // namespace
 
 bool HintAllowed() {
-    return !ComputerThinking() && GameMode < 2 && !GameIsOver() && !ShowingPastPosition() &&
-           NumbHfStep == 0 && How_Many_Steps < Opt[MaxHalfMoves] && !ComputerToMove() &&
-           (Computer == 0 || TakeBackPermitted());
+    return !ComputerThinking() && GameMode != GameModeTutorial && !GameIsOver() &&
+           !ShowingPastPosition() && NumbHfStep == 0 && How_Many_Steps < Opt[MaxHalfMoves] &&
+           !ComputerToMove() && (Computer == 0 || TakeBackPermitted());
 }
 
 void ShowHint() {

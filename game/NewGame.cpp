@@ -16,6 +16,7 @@
 #include "game/GameLine.h"
 #include "game/GameEndCause.h"
 #include "game/GameClock.h"
+#include "game/GameState.h"
 #include "game/Hint.h"
 #include "game/InitialPosition.h"
 #include "game/MoveList.h"
@@ -60,10 +61,10 @@ void ResetGame() {
     // The position of source.chs may lack a king or a rook on its home square.
     SetFlagsFromHomeSquares();
     DrawBoard();
-    if (GameMode == 1) {
+    if (GameMode == GameModeTournament) {
         ContinueTournament();
         // The tournament could not go on: the game is an ordinary one, with the settings' clock.
-        if (GameMode != 1) StartGameClock(NewGameTimeControl());
+        if (GameMode != GameModeTournament) StartGameClock(NewGameTimeControl());
     }
     ChooseSidesOfNewGame();
 }
@@ -90,7 +91,8 @@ namespace {
 ui::Answer AskToSaveGame() {
     if (SavedSteps == How_Many_Steps) return ui::AnswerNo;
     return ui::ShowMessage("Позиция на доске не сохранена.Сохранить позицию?", "Внимание!",
-                           GameMode == 1 ? ui::Buttons::YesNo : ui::Buttons::YesNoCancel,
+                           GameMode == GameModeTournament ? ui::Buttons::YesNo
+                                                          : ui::Buttons::YesNoCancel,
                            ui::Icon::Question, MainWnd);
 }
 
@@ -126,7 +128,8 @@ void LeaveGame(LeaveAction action) {
 }
 
 void NewGameCommand() {
-    if (ProgramOpt.numbers[AskTimeControl] != 0 && GameMode == 0 && !AskTimeControlOfNewGame())
+    if (ProgramOpt.numbers[AskTimeControl] != 0 && GameMode == GameModeOrdinary &&
+        !AskTimeControlOfNewGame())
         return;
     LeaveGame(NewGame);
 }

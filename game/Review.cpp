@@ -23,7 +23,7 @@ namespace {
 int shown = -1;
 int shownOf = -1;
 
-bool Reviewable() { return GameMode != 2; }
+bool Reviewable() { return GameMode != GameModeTutorial; }
 
 // Whether half-move `step` - 1 of the line can be made again: it is in the line and below the
 // half-move limit.

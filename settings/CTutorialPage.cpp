@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int TutorialMode = 2;
-
 // Number of diagrams of lesson k (counted from 1); 0 for a lesson the course does not have.
 int DiagramsOfLesson(int k) {
     if (k < 1 || k > LessonCount || static_cast<std::size_t>(k - 1) >= LessonDiagramCounts.size())
@@ -68,7 +66,7 @@ bool CTutorialPage::OnInitDialog() {
     }
     ShowEditValue(*this, IDC_TU_LESSON, Opt[StartLesson]);
     ShowEditValue(*this, IDC_TU_DIAGRAM, Opt[StartDiagram]);
-    const bool running = GameMode == TutorialMode;
+    const bool running = GameMode == GameModeTutorial;
     for (int id : {IDC_TU_AUTOSAVE, IDC_TU_FAST_LESSONS, IDC_TU_REMEMBER_LESSON, IDC_TU_LESSON,
                    IDC_TU_REMEMBER_DIAGRAM, IDC_TU_FAST_DIAGRAMS, IDC_TU_LESSON_SPIN})
         GetControl(id).Enable(!running);

@@ -19,11 +19,11 @@
 
 void ContinueTournament() {
     if (!ReadTournamentFile()) {
-        GameMode = 0;
+        GameMode = GameModeOrdinary;
     } else if (Tournament.TournamentFinished == 1) {
         CTournamentInfoDlg info;
         info.RunModal();
-        GameMode = 0;
+        GameMode = GameModeOrdinary;
     }
     UpdateCaption();
 }
@@ -32,7 +32,7 @@ void PostponeTournament() {
     if (!PostponedGameNameFits()) return;
     Tournament.ScheduleDistance = static_cast<int16_t>(LoadedScheduleDistance);
     Tournament.ScheduleIndex = static_cast<int16_t>(LoadedScheduleIndex);
-    GameMode = 0;
+    GameMode = GameModeOrdinary;
     Tournament.LastGameRecorded = 0;
     WriteTournamentFile(true, nullptr);
     ResetGame();
@@ -42,7 +42,7 @@ void NewTournamentAction() {
     CNewTournamentDlg dialog;
     dialog.RunModal();
     if (dialog.StartNow) {
-        GameMode = 1;
+        GameMode = GameModeTournament;
         ResetGame();
     }
 }
@@ -68,7 +68,7 @@ void LoadTournamentAction() {
     TournamentFileContent content;
     if (!name || !ReadTournamentContent(*name, content)) return;
     TournamentName = *name;
-    GameMode = 1;
+    GameMode = GameModeTournament;
     ResetGame();
 }
 
@@ -78,9 +78,9 @@ void ShowTournamentTable() {
 }
 
 void ExportTournamentCommand() {
-    if (GameMode == 1)
+    if (GameMode == GameModeTournament)
         return ExportTournamentPgn(TournamentName, CurrentTournamentResults(), MainWnd);
-    if (GameMode != 0) return;
+    if (GameMode != GameModeOrdinary) return;
     const std::optional<std::string> name = ChooseTournament();
     TournamentFileContent content;
     if (!name || !ReadTournamentContent(*name, content)) return;
@@ -96,6 +96,6 @@ void ShowCrosstable() {
     if (LoadGameFiles(KeptGameBase(tournament, crosstable.GameToOpen) + ".chp")) return;
     // The game's files were refused with a message: back to the tournament.
     TournamentName = tournament;
-    GameMode = 1;
+    GameMode = GameModeTournament;
     ResetGame();
 }

@@ -15,6 +15,7 @@
 #include "game/CPromotionDlg.h"
 #include "formats/MoveKind.h"
 #include "formats/Notation.h"
+#include "game/GameState.h"
 #include "game/PromotionChoice.h"
 #include "formats/Cp1251.h"
 #include "platform/MessageBox.h"
@@ -91,7 +92,9 @@ std::string PlayAndName(const ExerciseMove& move) {
     if ((code == 11 || code == 12) && move.from - move.to == 2) kind = LongCastling;
     PlayExerciseMove(move);
     const PositionStatus status = StatusNow();
-    const int mark = status == PositionStatus::Mate ? 3 : status == PositionStatus::Check ? 1 : 0;
+    const int mark = status == PositionStatus::Mate    ? StatusCheckmate
+                     : status == PositionStatus::Check ? StatusCheck
+                                                       : StatusInPlay;
     std::string text = MoveText(move.from, move.to, kind, mark, captured, Chess_Board[move.to]);
     while (!text.empty() && text.front() == ' ') text.erase(text.begin());
     while (!text.empty() && text.back() == ' ') text.pop_back();

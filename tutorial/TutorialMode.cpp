@@ -17,6 +17,7 @@
 #include "game/NewGame.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
+#include "settings/OptionIndex.h"
 #include "tutorial/ExerciseMode.h"
 #include "tutorial/TutorialCourse.h"
 #include "formats/TutorialFormat.h"
@@ -26,7 +27,7 @@
 int CurrentLesson = 0;
 int CurrentDiagram = 0;
 int ShownLesson = -1;
-int ModeBeforeTutorial = 0;
+int ModeBeforeTutorial = GameModeOrdinary;
 int AutosavedBeforeTutorial = 0;
 
 namespace {
@@ -44,8 +45,9 @@ int DiagramsOf(int lesson) { return LessonDiagramCounts[lesson]; }
 // A starting lesson or diagram the course does not have (a stored profile, or a diagram
 // remembered without its lesson) goes back to the first one, as on the settings page.
 void BringStartPageIntoCourse() {
-    if (Opt[11] < 1 || Opt[11] > LessonCount) Opt[11] = 1;
-    if (Opt[22] < 1 || Opt[22] > DiagramsOf(Opt[11] - 1)) Opt[22] = 1;
+    if (Opt[StartLesson] < 1 || Opt[StartLesson] > LessonCount) Opt[StartLesson] = 1;
+    if (Opt[StartDiagram] < 1 || Opt[StartDiagram] > DiagramsOf(Opt[StartLesson] - 1))
+        Opt[StartDiagram] = 1;
 }
 
 std::string Counter(const char* format, int number, int count) {
@@ -88,11 +90,11 @@ void RestoreGame() {
 }
 
 void Enter() {
-    if (GameMode == 2 || !MainDlg) return;
+    if (GameMode == GameModeTutorial || !MainDlg) return;
     if (LessonCount < 1) return ReportFault({LessonIndexFileName, TutorialIndexFault()});
     BringStartPageIntoCourse();
 
-    if (Opt[9] != 0) {
+    if (Opt[SaveGameBeforeTutorial] != 0) {
         // A game that could not be saved stays on the board: the tutorial is not entered.
         if (!SaveGameUnderItsName()) return;
         AutosavedBeforeTutorial = 1;
@@ -103,24 +105,26 @@ void Enter() {
     // The course is checked before anything changes, so that a damaged one leaves the game as it is.
     TutorialPage firstPage;
     CourseFault fault = openCourse.CheckAgainstIndex();
-    if (!fault) fault = ReadTutorialPage(openCourse, Opt[11] - 1, Opt[22] - 1, true, firstPage);
+    if (!fault)
+        fault = ReadTutorialPage(openCourse, Opt[StartLesson] - 1, Opt[StartDiagram] - 1, true,
+                                 firstPage);
     if (fault) {
         openCourse.Close();
         AutosavedBeforeTutorial = 0;
         return ReportFault(fault);
     }
 
-    if (Opt[9] == 0) {
+    if (Opt[SaveGameBeforeTutorial] == 0) {
         // The game on the board is given up: it is not offered for saving later.
         How_Many_Steps = 0;
         SavedSteps = 0;
     }
     ClearOurArray();
     ModeBeforeTutorial = GameMode;
-    GameMode = 2;
+    GameMode = GameModeTutorial;
     SetLayout(TutorialLayout);
-    CurrentLesson = Opt[11] - 1;
-    CurrentDiagram = Opt[22] - 1;
+    CurrentLesson = Opt[StartLesson] - 1;
+    CurrentDiagram = Opt[StartDiagram] - 1;
     PlaceWindow(TutorialLayout);
     MainDlg->GetSlider(IDC_LESSON_SLIDER).SetRange(0, LessonCount - 1);
     LoadTutorialExercises();
@@ -133,18 +137,18 @@ void EnterTutorial() {
     // The computer's thinking belongs to the game; it goes on when the tutorial is not entered.
     const ComputerQuestion open = StopComputerThinking();
     Enter();
-    if (GameMode != 2) AskAgain(open);
+    if (GameMode != GameModeTutorial) AskAgain(open);
 }
 
 void LeaveTutorial() {
-    if (GameMode != 2) return;
-    if (Opt[12] != 0) Opt[11] = CurrentLesson + 1;
-    if (Opt[23] != 0) Opt[22] = CurrentDiagram + 1;
+    if (GameMode != GameModeTutorial) return;
+    if (Opt[RememberLesson] != 0) Opt[StartLesson] = CurrentLesson + 1;
+    if (Opt[RememberDiagram] != 0) Opt[StartDiagram] = CurrentDiagram + 1;
     RestoreGame();
 }
 
 bool ShowTutorialPage() {
-    if (GameMode != 2 || !MainDlg) return false;
+    if (GameMode != GameModeTutorial || !MainDlg) return false;
     CChessDlg& dlg = *MainDlg;
     const bool newLesson = ShownLesson != CurrentLesson;
     TutorialPage page;
@@ -214,7 +218,7 @@ void PreviousDiagram() {
 }
 
 void LessonSliderReleased() {
-    if (GameMode != 2 || !MainDlg) return;
+    if (GameMode != GameModeTutorial || !MainDlg) return;
     CurrentLesson = std::clamp(MainDlg->GetSlider(IDC_LESSON_SLIDER).GetPos(), 0,
                                static_cast<int>(LessonCount) - 1);
     CurrentDiagram = 0;
@@ -222,7 +226,7 @@ void LessonSliderReleased() {
 }
 
 void DiagramSliderReleased() {
-    if (GameMode != 2 || !MainDlg) return;
+    if (GameMode != GameModeTutorial || !MainDlg) return;
     CurrentDiagram = std::clamp(MainDlg->GetSlider(IDC_DIAGRAM_SLIDER).GetPos(), 0,
                                 DiagramsOf(CurrentLesson) - 1);
     ShowTutorialPage();

@@ -49,7 +49,8 @@ void RoundTrip(const char* after) {
 
 // The first legal half-move of the side to move, as a click would make it.
 bool PlayFirstLegalHalfMove() {
-    if (Check >= 2 || How_Many_Steps + 1 >= static_cast<int>(StepRecords.size())) return false;
+    if (Check >= StatusStalemate || How_Many_Steps + 1 >= static_cast<int>(StepRecords.size()))
+        return false;
     for (int from = 0; from < 64; ++from) {
         if (Chess_Board[from] == 0 || Chess_Board[from] % 2 != BlackOrWhite) continue;
         ClearOurArray();

@@ -154,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, TheTutorialGreysResignAndDrawAndHidesTheMoveList) {
     Start();
-    GameMode = 2;
+    GameMode = GameModeTutorial;
     DrawBoard();
     EXPECT_FALSE(dlg->IsMenuItemEnabled(IDC_RESIGN));
     EXPECT_FALSE(dlg->IsMenuItemEnabled(IDC_DRAW));
     EXPECT_FALSE(dlg->GetControl(IDC_MOVE_LIST).IsVisible());
     EXPECT_FALSE(dlg->IsMenuItemEnabled(ID_PLAY_HUMAN));
-    GameMode = 0;
+    GameMode = GameModeOrdinary;
     Opt[13] = 0;
     DrawBoard();
     EXPECT_FALSE(dlg->GetControl(IDC_MOVE_LIST).IsVisible());

@@ -25,7 +25,7 @@ protected:
         CurrentBlack = 0;
     }
     void TearDown() override {
-        GameMode = 0;
+        GameMode = GameModeOrdinary;
         Tournament = TournamentRecord{};
     }
 };

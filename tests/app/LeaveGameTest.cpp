@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, ATournamentGameIsAskedWithoutCancel) {
     const std::vector<unsigned char> file = MaskTournamentFile(cup);
     TournamentName = "Cup";
     WriteFile("Cup.cht", std::string(file.begin(), file.end()));
-    GameMode = 1;
+    GameMode = GameModeTournament;
     PlayThreeHalfMoves();
     user->AnswerMessage(ui::AnswerNo, kQuestion);
     LeaveGame(NewGame);
@@ -185,12 +185,12 @@ TEST_F(MainWindowTest, HelpMenuShowsTheContentsAndTheAboutBox) {
 TEST_F(MainWindowTest, AcceleratorsOfGreyedCommandsDoNothing) {
     Start();
     PlayThreeHalfMoves();
-    GameMode = 2;  // the tutorial greys "Новая игра"
+    GameMode = GameModeTutorial;  // the tutorial greys "Новая игра"
     DrawBoard();
     ui::test::PressKey(*dlg, res::KeyF6);
     EXPECT_TRUE(user->Messages().empty());
     EXPECT_EQ(How_Many_Steps, 3);
-    GameMode = 0;
+    GameMode = GameModeOrdinary;
     DrawBoard();
     user->AnswerMessage(ui::AnswerNo, kQuestion);
     ui::test::PressKey(*dlg, res::KeyF6);

@@ -38,7 +38,7 @@ protected:
         std::filesystem::current_path(folder_);
         ::setenv("TAVLOREX_CONFIG_DIR", (folder_ / "config").c_str(), 1);
         ui::SetTodayForTests(ui::Date{21, 7, 2025});  // not in the shipped list
-        GameMode = 0;
+        GameMode = GameModeOrdinary;
         PlayComputer = 0;
         HolidayToday = 0;
         user = std::make_unique<ui::test::ScriptedUser>();
@@ -49,7 +49,7 @@ protected:
         user.reset();
         ui::SetTodayForTests(std::nullopt);
         std::copy(savedOpt_.begin(), savedOpt_.end(), Opt);
-        GameMode = 0;
+        GameMode = GameModeOrdinary;
         PlayComputer = 0;
         HolidayToday = 0;
         std::filesystem::current_path(savedFolder_);

@@ -210,7 +210,7 @@ TEST_F(GameClockTest, TheTutorialHidesTheClocksAndTheGameComesBackWithItsTimes) 
     ClickHalfMove("e2", "e4");
     TestClock::Advance(3'000);
     ui::test::SendCommand(*window, ID_TUTORIAL);
-    ASSERT_EQ(GameMode, 2);
+    ASSERT_EQ(GameMode, GameModeTutorial);
     EXPECT_EQ(window->WindowRect().Height(), window->LayoutRects[1].Height()) << "no strip";
     // The strip's top rows lie above the course's texts.
     const ui::Rect clock = ClockRect(White);
@@ -219,7 +219,7 @@ TEST_F(GameClockTest, TheTutorialHidesTheClocksAndTheGameComesBackWithItsTimes) 
     TestClock::Advance(100'000);
     TickClocks();
     ui::test::SendCommand(*window, IDC_LEAVE_TUTORIAL);
-    ASSERT_EQ(GameMode, 0);
+    ASSERT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(window->WindowRect().Height(), game.Height());
     EXPECT_EQ(How_Many_Steps, 1);
     EXPECT_EQ(ClockRemaining(White), 290'000);

@@ -39,7 +39,7 @@ void GameFixture::TearDown() {
     std::filesystem::remove_all(folder_);
     saved_.Restore();
     ProgramOpt = DefaultProgramOptions();
-    GameMode = 0;
+    GameMode = GameModeOrdinary;
     PlayComputer = 0;
 }
 

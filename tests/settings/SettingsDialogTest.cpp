@@ -488,7 +488,7 @@ TEST_F(SettingsDialog, AStartLessonBeyondTheCourseBecomesOneSilently) {
 }
 
 TEST_F(SettingsDialog, WhileTheTutorialRunsItsPageOnlyShowsItsValues) {
-    GameMode = 2;
+    GameMode = GameModeTutorial;
     Opt[StartLesson] = 3;
     Opt[StartDiagram] = 5;
     Opt[RememberLesson] = 0;

@@ -30,7 +30,7 @@ protected:
         const int records = static_cast<int>(StepRecords.size());
         FactorySettings();
         How_Many_Steps = 0;
-        GameMode = 0;
+        GameMode = GameModeOrdinary;
         ResizeStepRecords(records, Opt[MaxHalfMoves]);
     }
 

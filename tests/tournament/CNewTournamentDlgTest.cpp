@@ -86,7 +86,7 @@ TEST_F(NewTournamentDialog, OpensWithTheDefaultNumberOfParticipants) {
         }
         d.Click(IDC_NT_CANCEL);
     });
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_FALSE(std::filesystem::exists("Турнир.cht"));
 }
 
@@ -274,7 +274,7 @@ TEST_F(NewTournamentDialog, FinishingWritesTheTournamentAndStartsIt) {
     EXPECT_EQ(cp1251::ToUtf8(file.Names[3]), "Участник 4");
     EXPECT_EQ(file.GameFileName, "position.chp");
 
-    EXPECT_EQ(GameMode, 1);
+    EXPECT_EQ(GameMode, GameModeTournament);
     EXPECT_EQ(Caption(), "Турнир \"Кубок.1\". Белые - Иванов, черные - Участник 2");
     EXPECT_EQ(PlayComputer, 0);
 }
@@ -289,7 +289,7 @@ TEST_F(NewTournamentDialog, ATournamentNotStartedNowWaitsToBeLoaded) {
     EXPECT_EQ(user.Messages()[1].title, "Отложенный турнир");
     EXPECT_EQ(user.Messages()[1].icon, ui::Icon::Information);
     EXPECT_TRUE(std::filesystem::exists("Турнир.cht"));
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(Caption(), "Tavlorex - position");
 }
 
@@ -306,7 +306,7 @@ TEST_F(NewTournamentDialog, DecliningToOverwriteKeepsTheOldFile) {
     EXPECT_EQ(user.Messages()[0].title, "Внимание!");
     EXPECT_EQ(user.Messages()[0].icon, ui::Icon::Question);
     EXPECT_EQ(FileBytes("Турнир.cht"), before);
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
 }
 
 TEST_F(NewTournamentDialog, OverwritesWithoutAQuestionWhenTheSettingSaysSo) {
@@ -328,7 +328,7 @@ TEST_F(NewTournamentDialog, CancelAndEscapeWriteNothing) {
     ui::test::SendCommand(*dlg, ID_NEW_TOURNAMENT);
     EXPECT_TRUE(user.AllStepsTaken());
     EXPECT_FALSE(std::filesystem::exists("Турнир.cht"));
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
 }
 
 TEST_F(NewTournamentDialog, AFailedWriteKeepsTheProgramAndWritesNothing) {
@@ -344,7 +344,7 @@ TEST_F(NewTournamentDialog, AFailedWriteKeepsTheProgramAndWritesNothing) {
     EXPECT_NE(user.Messages()[1].text.find("Турнир.cht"), std::string::npos);
     EXPECT_NE(user.Messages()[2].text.find("Турнир не сохранен"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory("Турнир.cht"));
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
 }
 
 TEST_F(NewTournamentDialog, ContextHelpNamesTheControlsTopic) {

@@ -57,7 +57,7 @@ TEST_F(KeptTournamentGames, AFinishedGameIsKeptBesideTheTournamentFile) {
     EXPECT_EQ(std::count(records.begin(), records.end(), '\n'), 4);
     const std::string notation = Read("Кубок/01.chn");
     EXPECT_EQ(std::count(notation.begin(), notation.end(), '\n'), 2);
-    EXPECT_EQ(GameMode, 1) << "the tournament goes on with its second game";
+    EXPECT_EQ(GameMode, GameModeTournament) << "the tournament goes on with its second game";
     EXPECT_EQ(How_Many_Steps, 0);
 }
 
@@ -93,7 +93,7 @@ TEST_F(KeptTournamentGames, TheCrosstableSavesItsPagesAndOpensAKeptGame) {
     });
     ui::test::SendCommand(*dlg, ID_CROSSTABLE);
     ASSERT_TRUE(user->AllStepsTaken());
-    EXPECT_EQ(GameMode, 0) << "the tournament is postponed";
+    EXPECT_EQ(GameMode, GameModeOrdinary) << "the tournament is postponed";
 
     const std::string html = Read("таблица.html");
     EXPECT_NE(html.find("Турнир «Кубок»"), std::string::npos);

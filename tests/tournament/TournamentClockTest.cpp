@@ -99,7 +99,7 @@ TEST_F(TournamentClockTest, EveryGameHasTheTournamentsClockAndAFallenFlagLoses) 
     Opt[AutoloadPostponedGame] = 0;
     user->AnswerOpenFile("Кубок.cht");
     ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
-    ASSERT_EQ(GameMode, 1);
+    ASSERT_EQ(GameMode, GameModeTournament);
     EXPECT_EQ(GameClock().Control(), (TimeControl{5, 0}));
     const int white = CurrentWhite, black = CurrentBlack;
     Move("e2", "e4");
@@ -119,7 +119,7 @@ TEST_F(TournamentClockTest, EveryGameHasTheTournamentsClockAndAFallenFlagLoses) 
     std::ifstream kept("Кубок/01.chx");
     std::string extras((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_NE(extras.find("\nend 6\n"), std::string::npos) << "the kept game was lost on time";
-    EXPECT_EQ(GameMode, 1);
+    EXPECT_EQ(GameMode, GameModeTournament);
     EXPECT_EQ(GameClock().Control(), (TimeControl{5, 0})) << "the next game's clock";
     EXPECT_EQ(ClockRemaining(1), 300'000);
 }

@@ -62,7 +62,7 @@ TEST_F(TournamentMode, LoadingStartsTheNextPairFromTheWorkingFolder) {
     EXPECT_EQ(options.filter, "Турниры игры Chess(*.cht)|*.cht|");
     EXPECT_EQ(options.defaultExtension, ".cht");
 
-    EXPECT_EQ(GameMode, 1);
+    EXPECT_EQ(GameMode, GameModeTournament);
     EXPECT_EQ(TournamentName, "Кубок");
     EXPECT_EQ(Caption(), PairCaption("Кубок", 1, 2));
     for (int command : {ID_TOURNAMENT_TABLE, ID_POSTPONE_TOURNAMENT})
@@ -76,7 +76,7 @@ TEST_F(TournamentMode, CancellingTheFileDialogStaysInOrdinaryGames) {
     ScriptedUser& user = *this->user;
     user.AnswerOpenFile(std::nullopt);
     ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(Caption(), "Tavlorex - position");
 }
 
@@ -104,7 +104,7 @@ TEST_F(TournamentMode, EveryResultMovesOnToTheNextPairUntilTheTableCloses) {
     EndGame(Resign, White);  // 1 resigns against 3
     EXPECT_TRUE(user.AllStepsTaken());
     EXPECT_EQ(user.DialogsRun(), std::vector<int>{IDD_TOURNAMENT_INFO}) << "shown once";
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(Caption(), "Tavlorex - position");
     EXPECT_TRUE(MenuEnabled(ID_NEW_GAME));
     const TournamentFileContent after = ReadBack("Кубок");
@@ -128,7 +128,7 @@ TEST_F(TournamentMode, LoadingAFinishedTournamentShowsItsTableAndReturns) {
     });
     ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
     EXPECT_TRUE(user.AllStepsTaken());
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(Caption(), "Tavlorex - position");
 }
 
@@ -139,7 +139,7 @@ TEST_F(TournamentMode, PostponingAndLoadingAgainResumesTheSamePair) {
     EndGame(Mate, Black);
     ASSERT_EQ(Caption(), PairCaption("Кубок", 2, 3));
     ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(Caption(), "Tavlorex - position");
     const TournamentFileContent postponed = ReadBack("Кубок");
     EXPECT_EQ(postponed.Record.ScheduleDistance, 0);
@@ -150,7 +150,7 @@ TEST_F(TournamentMode, PostponingAndLoadingAgainResumesTheSamePair) {
     EXPECT_EQ(postponed.GameFileName, "position.chp");
 
     Load(user, "Кубок.cht");
-    EXPECT_EQ(GameMode, 1);
+    EXPECT_EQ(GameMode, GameModeTournament);
     EXPECT_EQ(Caption(), PairCaption("Кубок", 2, 3));
     EXPECT_TRUE(user.AllStepsTaken());
 }
@@ -165,7 +165,7 @@ TEST_F(TournamentMode, PostponingAnUnsavedGameOffersToSaveItAndResetsWhateverThe
     ASSERT_EQ(user->Messages().size(), 1u);
     EXPECT_EQ(user->Messages()[0].buttons, ui::Buttons::YesNoCancel) << "asked in ordinary games";
     EXPECT_EQ(How_Many_Steps, 0);
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(ReadBack("Кубок").Record.LastGameRecorded, 0);
 }
 
@@ -183,7 +183,7 @@ TEST_F(TournamentMode, TheTableCommandShowsTheTournament) {
     });
     ui::test::SendCommand(*dlg, ID_TOURNAMENT_TABLE);
     EXPECT_TRUE(user.AllStepsTaken());
-    EXPECT_EQ(GameMode, 1);
+    EXPECT_EQ(GameMode, GameModeTournament);
 }
 
 struct Damage {
@@ -224,7 +224,7 @@ TEST_P(DamagedTournament, IsRefusedAndTheLastTournamentStaysAsItWas) {
     ASSERT_EQ(user.Messages().size(), 1u);
     EXPECT_NE(user.Messages()[0].text.find("Кубок.cht"), std::string::npos) << "names the file";
     EXPECT_EQ(user.Messages()[0].title, "Внимание!");
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(Caption(), "Tavlorex - position");
     EXPECT_EQ(TournamentName, "Старый");
     for (int f = 0; f < TournamentRecord::FieldCount; ++f)

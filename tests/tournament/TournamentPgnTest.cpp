@@ -103,7 +103,7 @@ protected:
         user->AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?")
             .AnswerOpenFile("Клуб.cht");
         ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
-        ASSERT_EQ(GameMode, 1);
+        ASSERT_EQ(GameMode, GameModeTournament);
         Move("d2", "d4");
         Move("g8", "f6");
         ASSERT_EQ(How_Many_Steps, 2);
@@ -161,7 +161,7 @@ TEST_F(TournamentPgnExport, TheCrosstableAndTheMenuOutsideTournamentsWriteTheSam
     ui::test::SendCommand(*dlg, ID_CROSSTABLE);
     user->AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
     ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
-    ASSERT_EQ(GameMode, 0);
+    ASSERT_EQ(GameMode, GameModeOrdinary);
     ASSERT_TRUE(MenuEnabled(ID_EXPORT_TOURNAMENT_PGN));
     user->AnswerOpenFile("Клуб.cht")
         .AnswerSaveFile("из меню.pgn")

@@ -57,7 +57,7 @@ TEST_P(PostponedGame, ComesBackAsTheSettingsSay) {
     EXPECT_TRUE(user.AllStepsTaken());
     EXPECT_EQ(How_Many_Steps, c.halfMovesAfterLoading);
     EXPECT_EQ(Chess_Board[36], c.halfMovesAfterLoading == 1 ? 1 : 0) << "the pawn on e4";
-    EXPECT_EQ(GameMode, 1);
+    EXPECT_EQ(GameMode, GameModeTournament);
     EXPECT_EQ(Caption(), "Турнир \"Кубок\". Белые - Игрок 1, черные - Игрок 2");
 }
 
@@ -78,7 +78,7 @@ TEST_F(TournamentWindowTest, AFreshTournamentOffersTheGameOfItsResetAndSaysWhenI
         .AnswerMessage(ui::AnswerOk, "Отсутствуют файлы нотаций.Загрузка игры невозможна");
     ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
     EXPECT_TRUE(user.AllStepsTaken());
-    EXPECT_EQ(GameMode, 1);
+    EXPECT_EQ(GameMode, GameModeTournament);
     EXPECT_EQ(How_Many_Steps, 0);
 }
 
@@ -100,10 +100,10 @@ TEST_F(TournamentWindowTest, AGameNamedOutsideTheWorkingFolderIsNotLoaded) {
                                              "партией.");
         ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
         EXPECT_TRUE(user.AllStepsTaken()) << name;
-        EXPECT_EQ(GameMode, 1);
+        EXPECT_EQ(GameMode, GameModeTournament);
         EXPECT_EQ(GameFileNames[0], "position.chp");
         ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
-        EXPECT_EQ(GameMode, 0);
+        EXPECT_EQ(GameMode, GameModeOrdinary);
     }
 }
 
@@ -122,13 +122,13 @@ TEST_F(TournamentWindowTest, APostponedGameIsNamedSoThatItComesBack) {
                                      "файле турнира. Сохраните ее в рабочей папке под именем из "
                                      "русских и латинских букв, цифр и знаков.");
     ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
-    EXPECT_EQ(GameMode, 1);
+    EXPECT_EQ(GameMode, GameModeTournament);
     EXPECT_EQ(How_Many_Steps, 1);
 
     user.AnswerSaveFile((std::filesystem::current_path() / "партия.chp").string());
     ui::test::SendCommand(*dlg, ID_SAVE_GAME);
     ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(cp1251::ToUtf8(ReadBack("Кубок").GameFileName), "партия.chp");
 }
 
@@ -202,7 +202,7 @@ TEST_F(WholeTournament, ThreePlayersFromTheDialogToTheTable) {
     ui::test::SendCommand(*dlg, IDC_RESIGN);
     EXPECT_TRUE(user.AllStepsTaken());
 
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(Caption(), "Tavlorex - position");
     const TournamentFileContent file = ReadBack("Блиц");
     EXPECT_EQ(file.Record.TournamentFinished, 1);

@@ -28,7 +28,7 @@ protected:
         AutosavedBeforeTutorial = 0;
         Start();
         Command(ID_TUTORIAL);
-        ASSERT_EQ(GameMode, 2);
+        ASSERT_EQ(GameMode, GameModeTutorial);
     }
 
     // Clicks the centre of a square ("a8" top left, as seen by White).
@@ -184,7 +184,7 @@ TEST_F(ExerciseModeTest, ADamagedExerciseFileIsNamedAndTheCourseStaysReadable) {
         ASSERT_FALSE(user->Messages().empty());
         const std::string text = user->Messages().back().text;
         EXPECT_NE(text.find("Файл learexrt.chs поврежден"), std::string::npos) << text;
-        EXPECT_EQ(GameMode, 2);
+        EXPECT_EQ(GameMode, GameModeTutorial);
         Command(IDC_NEXT_DIAGRAM);
         EXPECT_FALSE(ControlsShown());
         EXPECT_EQ(Chess_Board[Square("a1")], 7);

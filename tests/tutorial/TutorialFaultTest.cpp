@@ -108,7 +108,7 @@ protected:
     }
     // The game layout, the normal window, a game of the initial position.
     void ExpectGameLayout(const char* name) {
-        EXPECT_EQ(GameMode, 0) << name;
+        EXPECT_EQ(GameMode, GameModeOrdinary) << name;
         EXPECT_EQ(dlg->WindowRect().Height(), 450) << name;
         EXPECT_TRUE(dlg->GetControl(IDC_TAKE_BACK).IsVisible()) << name;
         EXPECT_FALSE(dlg->GetControl(IDC_LEAVE_TUTORIAL).IsVisible()) << name;
@@ -174,7 +174,7 @@ TEST_F(TutorialFaultTest, ADamagedPageReachedLaterLeavesTheTutorialAndBringsTheG
         ui::test::ClickAt(*dlg, 40 + 40 * 4 + 20, 40 + 40 * 6 + 20);  // e2-e4
         ui::test::ClickAt(*dlg, 40 + 40 * 4 + 20, 40 + 40 * 4 + 20);
         Command(ID_TUTORIAL);
-        ASSERT_EQ(GameMode, 2) << c.name;
+        ASSERT_EQ(GameMode, GameModeTutorial) << c.name;
         user->AnswerMessage(ui::AnswerOk);
         ui::test::DialogDriver(*dlg).Click(IDC_NEXT_LESSON);
         ExpectFaultMessage(c);

@@ -50,7 +50,7 @@ protected:
 
     // A test that stops inside the tutorial leaves it, so that no course file stays open.
     void LeaveIfInside() {
-        if (dlg && GameMode == 2) ui::test::SendCommand(*dlg, IDC_LEAVE_TUTORIAL);
+        if (dlg && GameMode == GameModeTutorial) ui::test::SendCommand(*dlg, IDC_LEAVE_TUTORIAL);
     }
 
     void Command(int id) { ui::test::SendCommand(*dlg, id); }

@@ -24,7 +24,7 @@ TEST_F(TutorialModeTest, F7OpensTheFirstPageInTheTallerTutorialWindow) {
     StartWithFixture();
     ui::test::PressKey(*dlg, res::KeyF7);
 
-    EXPECT_EQ(GameMode, 2);
+    EXPECT_EQ(GameMode, GameModeTutorial);
     EXPECT_EQ(ModeBeforeTutorial, 0);
     EXPECT_EQ(dlg->WindowRect().Width(), 590);
     EXPECT_EQ(dlg->WindowRect().Height(), 540);
@@ -151,7 +151,7 @@ TEST_F(TutorialModeTest, MissingCourseFilesAreAskedForInTurn) {
                        "Файл learinlt.chs не существует или занят другим приложением.",
                        [&] { WriteFile("learinlt.chs", course.diagramIndex); });
     Command(ID_TUTORIAL);
-    EXPECT_EQ(GameMode, 2);
+    EXPECT_EQ(GameMode, GameModeTutorial);
     EXPECT_EQ(dlg->GetEdit(IDC_LESSON_COUNTER).Text(), "Урок 1 из 2");
 }
 
@@ -255,7 +255,7 @@ TEST_F(TutorialModeTest, WithoutSavingTheGameIsGivenUpAndANewOneStartsOnLeaving)
     EXPECT_FALSE(std::filesystem::exists("position.chp"));
 
     ui::test::DialogDriver(*dlg).Click(IDC_LEAVE_TUTORIAL);
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(Chess_Board[52], 1);  // the initial position of a new game
     EXPECT_EQ(Chess_Board[36], 0);
     EXPECT_TRUE(dlg->GetControl(IDC_TAKE_BACK).IsVisible());
@@ -289,7 +289,7 @@ TEST_F(TutorialModeTest, TheGameSavedOnEnteringComesBackOnLeaving) {
 
     ui::test::DialogDriver(*dlg).Click(IDC_LEAVE_TUTORIAL);
     EXPECT_EQ(AutosavedBeforeTutorial, 0);
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(How_Many_Steps, 1);
     EXPECT_EQ(BlackOrWhite, 0);
     EXPECT_EQ(Chess_Board[36], 1);
@@ -313,7 +313,7 @@ TEST_F(TutorialModeTest, EndingTheProgramInTheTutorialKeepsTheSavedGame) {
     EXPECT_EQ(ReadFile("position.chp"), saved);
     EXPECT_EQ(Opt[11], 1);  // no leave: the page reached is not remembered
     EXPECT_EQ(Opt[22], 1);
-    GameMode = 0;
+    GameMode = GameModeOrdinary;
 }
 
 // A tournament game: the tutorial returns to the tournament, to the game saved on entering or
@@ -328,24 +328,24 @@ TEST_F(TutorialModeTest, ATournamentGameComesBackToTheTournament) {
         const std::vector<unsigned char> file = MaskTournamentFile(cup);
         WriteFile("Cup.cht", std::string(file.begin(), file.end()));
         TournamentName = "Cup";
-        GameMode = 1;
+        GameMode = GameModeTournament;
         Opt[9] = saveFirst;
         PlayE2E4(*dlg);
 
         Command(ID_TUTORIAL);
         EXPECT_EQ(ModeBeforeTutorial, 1);
-        EXPECT_EQ(GameMode, 2);
+        EXPECT_EQ(GameMode, GameModeTutorial);
         EXPECT_EQ(dlg->Title(), "Tavlorex -  обучающий режим");
         EXPECT_FALSE(dlg->IsMenuItemEnabled(ID_TOURNAMENT_TABLE));
 
         ui::test::DialogDriver(*dlg).Click(IDC_LEAVE_TUTORIAL);
-        EXPECT_EQ(GameMode, 1) << saveFirst;
+        EXPECT_EQ(GameMode, GameModeTournament) << saveFirst;
         EXPECT_EQ(dlg->Title().rfind("Турнир \"Cup\"", 0), 0u) << dlg->Title();
         EXPECT_TRUE(dlg->IsMenuItemEnabled(ID_TOURNAMENT_TABLE)) << saveFirst;
         EXPECT_EQ(How_Many_Steps, saveFirst) << saveFirst;
         EXPECT_EQ(Chess_Board[36], saveFirst) << saveFirst;  // e2-e4 is back, or a new game began
 
-        GameMode = 0;
+        GameMode = GameModeOrdinary;
         TournamentName.clear();
         Tournament = TournamentRecord{};
         TearDown();
