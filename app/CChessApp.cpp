@@ -12,6 +12,8 @@
 #include "exchange/ExchangeCommands.h"
 #include "files/SaveJournal.h"
 #include "platform/Application.h"
+#include "platform/InterfaceScale.h"
+#include "settings/InterfaceScaleChoice.h"
 
 int CChessApp::Run(int& argc, char** argv) {
     // A file named on the command line is found from the folder the program was started in.
@@ -20,6 +22,8 @@ int CChessApp::Run(int& argc, char** argv) {
     EnterWorkingFolder();
     // A save that a crash interrupted is completed before anything reads the folder.
     RecoverInterruptedSaves(".");
+    // The scale is fixed when the application object is made, before the settings load.
+    ui::SetInterfaceScale(StartupInterfaceScale());
     ui::Application application(argc, argv);
     if (file) ui::RunWhenIdle([path = *file] { OpenFileAtStart(path); });
     {

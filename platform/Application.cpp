@@ -127,6 +127,8 @@ void EnsureApplication() {
     Prepare(*MakeApplication(argc, argv));
 }
 
+bool ApplicationExists() { return QApplication::instance() != nullptr; }
+
 void RunWhenIdle(std::function<void()> work) {
     EnsureApplication();
     QTimer::singleShot(0, qApp, std::move(work));

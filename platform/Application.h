@@ -19,6 +19,8 @@ public:
 
 // Makes the application object if there is none yet (tests; main() makes its own first).
 void EnsureApplication();
+// Whether the application object has been made.
+bool ApplicationExists();
 
 // Ends the program at once with `code`, without any shut-down steps.
 [[noreturn]] void ExitProgramNow(int code);

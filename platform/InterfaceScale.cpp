@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/Application.h"
 #include "platform/detail/InterfaceScaleSetup.h"
 
 namespace ui {
@@ -18,7 +19,7 @@ int& ChosenPercent() {
 void SetInterfaceScale(int percent) { ChosenPercent() = percent > 0 ? percent : 0; }
 
 double ScreenScale() {
-    if (!QGuiApplication::instance()) return 1.0;
+    if (!ApplicationExists()) return 1.0;
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
 }

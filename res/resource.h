@@ -193,6 +193,10 @@ inline constexpr int IDC_BV_TARGET_COLOUR = 1008;
 inline constexpr int IDC_BV_SHOW_START = 1028;
 inline constexpr int IDC_BV_START_COLOUR = 1049;
 
+// ---- The interface scale: page "Эффекты" (2950..2959) ----------------------------------------
+inline constexpr int IDC_BV_SCALE_LABEL = 2950;  // "Масштаб (после перезапуска):"
+inline constexpr int IDC_BV_SCALE = 2951;        // the scales offered
+
 // ---- Page "Ходы" (175) ----------------------------------------------------------------------
 inline constexpr int IDC_MV_GROUP = 1052;
 inline constexpr int IDC_MV_ALLOW_UNDO = 1053;

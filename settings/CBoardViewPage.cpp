@@ -5,7 +5,9 @@
 
 #include "engine/kestrune.h"
 #include "res/resource.h"
+#include "settings/InterfaceScaleChoice.h"
 #include "settings/OptionTable.h"
+#include "settings/ProgramOptions.h"
 
 CBoardViewPage::CBoardViewPage() : SettingsPage(IDD_PAGE_BOARD_VIEW) {
     // The two radio buttons lie in groups of their own, so each unchecks the other.
@@ -28,6 +30,10 @@ CBoardViewPage::CBoardViewPage() : SettingsPage(IDD_PAGE_BOARD_VIEW) {
             if (const int item = GetComboBox(listId).GetCurSel(); item >= 0) Opt[index] = item;
         });
     }
+    HandleSelChange(IDC_BV_SCALE, [this] {
+        if (const int item = GetComboBox(IDC_BV_SCALE).GetCurSel(); item >= 0)
+            ProgramOpt.numbers[InterfaceScale] = OfferedScales[item];
+    });
 }
 
 bool CBoardViewPage::OnInitDialog() {
@@ -37,6 +43,9 @@ bool CBoardViewPage::OnInitDialog() {
     GetButton(IDC_BV_ELABORATE).SetCheck(Opt[DarkSquareColour] / 2);
     GetComboBox(IDC_BV_TARGET_COLOUR).SetCurSel(Opt[TargetSquareColour]);
     GetComboBox(IDC_BV_START_COLOUR).SetCurSel(Opt[StartSquareColour]);
+    ui::ComboBox scales = GetComboBox(IDC_BV_SCALE);
+    for (const int percent : OfferedScales) scales.AddString(ScaleText(percent));
+    scales.SetCurSel(OfferedScaleIndex(ProgramOpt.numbers[InterfaceScale]));
     ShowCheckBoxes();
     return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Settings page "Эффекты": the board appearance and the highlight frames with their colours.
+// Settings page "Эффекты": the board appearance, the highlight frames with their colours, and
+// the interface scale taken at the next start.
 
 #include "settings/CColorComboBox.h"
 #include "settings/SettingsPage.h"

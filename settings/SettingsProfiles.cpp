@@ -61,6 +61,14 @@ int ReadProfile(const store::StoreKey& profile, int (&values)[OptionCount]) {
     return refused;
 }
 
+// "DefaultName" counts only when it is a name the profile dialog could have given.
+std::optional<std::string> DefaultProfileName(const store::StoreKey& settings) {
+    std::optional<std::string> stored = settings.ReadString(DefaultNameValue);
+    if (!stored || stored->empty() || store::CharacterCount(*stored) > MaxProfileNameLength)
+        return std::nullopt;
+    return stored;
+}
+
 }  // namespace
 
 SettingsKeyInfo OpenSettingsKey(const std::string& name) {
@@ -71,9 +79,7 @@ SettingsKeyInfo OpenSettingsKey(const std::string& name) {
     const store::StoreKey settings = store::OpenStoreKey(SettingsKeyPath());
     info.subkeyCount = settings.SubkeyCount();
     info.longestSubkeyName = settings.LongestSubkeyNameLength();
-    // "DefaultName" counts only when it is a name the profile dialog could have given.
-    if (const std::optional<std::string> stored = settings.ReadString(DefaultNameValue);
-        stored && !stored->empty() && store::CharacterCount(*stored) <= MaxProfileNameLength) {
+    if (const std::optional<std::string> stored = DefaultProfileName(settings)) {
         info.defaultNameRead = true;
         info.defaultName = *stored;
     }
@@ -132,4 +138,18 @@ void LoadDefaultSettings() {
     static_cast<void>(settings.key.Close());
     if (settings.defaultNameRead)
         TransferSettings(settings.defaultName, Direction::Load, MakeDefault);
+}
+
+std::optional<std::int32_t> StartupProfileNumber(const char* valueName) {
+    store::StoreKey settings = store::OpenStoreKey(SettingsKeyPath());
+    std::optional<std::int32_t> number;
+    if (const std::optional<std::string> name = DefaultProfileName(settings)) {
+        store::KeyPath path = SettingsKeyPath();
+        path.push_back(*name);
+        store::StoreKey profile = store::OpenStoreKey(path);
+        number = profile.ReadNumber(valueName);
+        static_cast<void>(profile.Close());  // only read: nothing to write
+    }
+    static_cast<void>(settings.Close());
+    return number;
 }

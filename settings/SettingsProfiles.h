@@ -4,6 +4,8 @@
 // copy of the whole settings array to and from a profile, and the start-up load of the profile
 // marked as the default.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/SettingsStore.h"
@@ -40,3 +42,7 @@ void TransferSettings(const std::string& name, Direction direction, DefaultActio
 
 // The start-up load: the profile named by "DefaultName", if there is one.
 void LoadDefaultSettings();
+
+// The number `valueName` of the profile the start-up load would read, read without creating
+// anything and without a message (before any window exists); nothing when there is none.
+std::optional<std::int32_t> StartupProfileNumber(const char* valueName);

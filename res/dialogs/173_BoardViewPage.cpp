@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Settings page "Эффекты": board appearance, the highlight frames and their colours. The two
+// Settings page "Эффекты": board appearance, the highlight frames and their colours, the
+// interface scale. The two
 // radio buttons lie in groups of their own; the page unchecks the other one itself.
 #include "res/DialogTemplate.h"
 #include "res/resource.h"
@@ -10,7 +11,7 @@ DIALOG_TEMPLATE(173_BoardViewPage){
     IDD_PAGE_BOARD_VIEW,
     "",
     206,
-    106,
+    112,
     ChildPage | EnterMovesFocus,
     0,
     {
@@ -24,4 +25,6 @@ DIALOG_TEMPLATE(173_BoardViewPage){
         {IDC_BV_SHOW_START, CheckBox, {88, 57, 110, 10}, "Отображать начальное поле", TabStop},
         {IDC_STATIC, StaticText, {88, 73, 22, 8}, "Цвет:"},
         {IDC_BV_START_COLOUR, ComboBox, {111, 71, 81, 67}, "", OwnerDrawFixed | VScroll | TabStop},
+        {IDC_BV_SCALE_LABEL, StaticText, {5, 96, 118, 8}, "Масштаб (после перезапуска):", Group},
+        {IDC_BV_SCALE, ComboBox, {125, 94, 75, 70}, "", VScroll | TabStop},
     }};

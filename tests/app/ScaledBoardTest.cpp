@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board of the real main window at a larger interface scale, read in device pixels: squares,
-// the engraved grid, frames and pieces on whole device pixels, with no doubled line and no
-// notch where the lines cross. Each scale needs its own process (ctest runs every test alone):
-// the scale is fixed when the application object is made.
+// The real main window at the interface scale of the default profile ("Масштаб"), its board read
+// in device pixels: squares, the engraved grid, frames and pieces on whole device pixels, with
+// no doubled line and no notch where the lines cross. Each scale needs its own process (ctest
+// runs every test alone): the scale is fixed when the application object is made.
 #include "tests/app/MainWindowFixture.h"
 
 #include <cmath>
 
 #include "app/BoardColours.h"
 #include "app/BoardDrawing.h"
+#include "platform/Application.h"
 #include "platform/InterfaceScale.h"
+#include "platform/SettingsStore.h"
 #include "res/resource.h"
+#include "settings/InterfaceScaleChoice.h"
 
 namespace {
 
@@ -20,15 +23,31 @@ constexpr ui::Colour kBackground = 0xBFBFBF;
 class ScaledBoard : public MainWindowTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        ui::SetInterfaceScale(GetParam());
+        if (ui::ApplicationExists())
+            GTEST_SKIP() << "the application object is made already; this test needs a "
+                            "process of its own, as ctest gives it";
         MainWindowTest::SetUp();
+        // As the program starts: the scale of the default profile, before the application.
+        StoreDefaultProfileScale(GetParam());
+        ui::SetInterfaceScale(StartupInterfaceScale());
         Opt[0] = 2;  // grey dark squares: both lines of the grid show on them
         Opt[1] = 160;
         Start();
-        if (std::abs(ui::ScreenScale() * 100 - GetParam()) > 0.01)
-            GTEST_SKIP() << "the application object was made at another scale; this test "
-                            "needs a process of its own, as ctest gives it";
+        ASSERT_DOUBLE_EQ(ui::ScreenScale(), GetParam() / 100.0);
         Grab();
+    }
+    void TearDown() override {
+        if (!IsSkipped()) MainWindowTest::TearDown();
+    }
+
+    static void StoreDefaultProfileScale(int percent) {
+        store::StoreKey settings = store::CreateStoreKey({"Software", "Tavlorex", "Version 8.28"});
+        settings.WriteString("DefaultName", "Крупно");
+        store::StoreKey profile =
+            store::CreateStoreKey({"Software", "Tavlorex", "Version 8.28", "Крупно"});
+        profile.WriteNumber("Масштаб", percent);
+        ASSERT_TRUE(profile.Close());
+        ASSERT_TRUE(settings.Close());
     }
 
     void Grab() {
