@@ -146,6 +146,8 @@ bool CancelSelectionAllowed() {
 void DrawBoard() {
     if (!MainDlg || !MainDlg->BoardSurface) return;
     CChessDlg& dlg = *MainDlg;
+    // The states from before the computer thought first, for the game's to be set over them.
+    if (!ComputerThinking()) dlg.RestoreCommandsAfterThinking();
     ui::DrawContext& dc = dlg.BoardSurface->Context();
     dc.FillRect({0, 0, kBoardSurfaceWidth, kBoardSurfaceHeight}, ui::Brush{kBackground});
     const ShownPosition shown = CurrentShownPosition();
@@ -160,4 +162,5 @@ void DrawBoard() {
     dlg.BoardSurface->CopyTo(dlg, 0, 0);
     FitWindowToClocks();
     UpdateCaption();
+    if (ComputerThinking()) dlg.GreyCommandsWhileThinking();
 }

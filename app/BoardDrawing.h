@@ -6,7 +6,7 @@
 
 // Draws the whole board into the off-screen surface and shows it in one block; sets the
 // side-to-move text, the enable states of the game commands and the move list's visibility;
-// ends with UpdateCaption.
+// ends with UpdateCaption. While the computer thinks, the commands that wait for it are grey.
 void DrawBoard();
 
 // Whether taking back a move / cancelling the selection is allowed now (the settings may allow

@@ -3,6 +3,8 @@
 // The main window: dialog 102 with the board drawn on its client area.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/Dialog.h"
 #include "platform/DrawContext.h"
@@ -35,9 +37,17 @@ public:
     ui::Rect LayoutRects[2];                  // game and tutorial layout, outer window rectangles
     std::unique_ptr<ui::Ticker> ClockTicker;  // shows the clocks as they run
 
+    // While the computer thinks, the menu items of the commands that wait for it are grey;
+    // afterwards they are as they were before (MainCommands.cpp). DrawBoard calls both.
+    void GreyCommandsWhileThinking();
+    void RestoreCommandsAfterThinking();
+
 private:
     // Routes the menu commands, buttons and sliders to their handlers (MainCommands.cpp).
     void WireCommands();
+
+    // The menu states that GreyCommandsWhileThinking found, by command id.
+    std::vector<std::pair<int, bool>> commandsBeforeThinking_;
 };
 
 // The main window object and the window that owns the program's messages.

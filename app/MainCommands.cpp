@@ -102,6 +102,20 @@ void CChessDlg::WireCommands() {
     HandleSelChange(IDC_MOVE_LIST, [this] { ReviewEntry(GetListBox(IDC_MOVE_LIST).GetCurSel()); });
 }
 
+void CChessDlg::GreyCommandsWhileThinking() {
+    const bool first = commandsBeforeThinking_.empty();
+    for (const MainCommand& c : kCommands) {
+        if (c.whileThinking != WhileThinking::Ignored) continue;
+        if (first) commandsBeforeThinking_.emplace_back(c.id, IsMenuItemEnabled(c.id));
+        EnableMenuItem(c.id, false);
+    }
+}
+
+void CChessDlg::RestoreCommandsAfterThinking() {
+    for (const auto& [id, enabled] : commandsBeforeThinking_) EnableMenuItem(id, enabled);
+    commandsBeforeThinking_.clear();
+}
+
 // A left click on the client area: the board's part of the game, or of the tutorial's exercises.
 bool CChessDlg::OnClientKey(const ui::KeyStroke& key) {
     // Keys held with Ctrl or Alt are the accelerators' and the menu's; the tutorial's board is

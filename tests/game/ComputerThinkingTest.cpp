@@ -109,16 +109,20 @@ TEST_F(ComputerThinkingTest, TheWindowPaintsAndTakesNoGameInputWhileTheComputerT
     SuperIntellect();
     const EngineSnapshot searched = EngineSnapshot::Take();
     start.Restore();
-    ASSERT_TRUE(window->IsMenuItemEnabled(IDC_RESIGN));
+    // What waits for the computer is grey while it thinks; what does not change the game is not.
+    const std::vector<int> waiting = {IDC_RESIGN, ID_SETTINGS, ID_SAVE_GAME, ID_PASTE_FEN,
+                                      ID_EXPORT_PGN};
+    const std::vector<int> usable = {ID_NEW_GAME, ID_TURN_BOARD, ID_HELP_CONTENTS, ID_EXIT};
+    for (int command : waiting) ASSERT_TRUE(window->IsMenuItemEnabled(command)) << command;
 
     StartThinking();
     const GameView thinking = GameView::Take();
     EXPECT_EQ(window->GetEdit(IDC_STATUS).Text(), "Идет оценка...");
     EXPECT_EQ(window->ClientCursorAt(200, 200), IDCUR_WAIT);  // over the board
     EXPECT_EQ(window->ClientCursorAt(500, 200), 0);           // beside it
-    EXPECT_FALSE(window->IsMenuItemEnabled(IDC_RESIGN));
+    for (int command : waiting) EXPECT_FALSE(window->IsMenuItemEnabled(command)) << command;
+    for (int command : usable) EXPECT_TRUE(window->IsMenuItemEnabled(command)) << command;
     EXPECT_FALSE(window->GetButton(IDC_RESIGN).IsEnabled());
-    EXPECT_FALSE(window->IsMenuItemEnabled(ID_HINT));
 
     // The board, the keys and the game commands do nothing (a dialog would fail the test).
     ui::test::ClickAt(*window, 65, 105);  // the pawn on a7
@@ -136,6 +140,8 @@ TEST_F(ComputerThinkingTest, TheWindowPaintsAndTakesNoGameInputWhileTheComputerT
     ui::test::SendCommand(*window, ID_TURN_BOARD);
     EXPECT_EQ(TopLeftSquare(), before);
     EXPECT_TRUE(ComputerThinking());
+    // Drawn again while it thinks, the board keeps them grey.
+    for (int command : waiting) EXPECT_FALSE(window->IsMenuItemEnabled(command)) << command;
 
     LetTheSearchGo();
     ui::test::FinishBackgroundWork();
@@ -150,7 +156,8 @@ TEST_F(ComputerThinkingTest, TheWindowPaintsAndTakesNoGameInputWhileTheComputerT
     EXPECT_EQ(BlackOrWhite, 1);
     EXPECT_EQ(window->GetEdit(IDC_STATUS).Text(), "");
     EXPECT_EQ(window->ClientCursorAt(200, 200), 0);
-    EXPECT_TRUE(window->IsMenuItemEnabled(IDC_RESIGN));
+    for (int command : waiting) EXPECT_TRUE(window->IsMenuItemEnabled(command)) << command;
+    EXPECT_TRUE(window->GetButton(IDC_RESIGN).IsEnabled());
 }
 
 struct LeaveCase {
