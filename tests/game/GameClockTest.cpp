@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -59,6 +60,8 @@ TEST_F(GameClockTest, TheSideToMovesClockRunsAndGainsItsIncrementAndTheWindowSho
     EXPECT_EQ(RunningClockSide(), Black);
     EXPECT_EQ(FaceColour(Black), 0xFFFFFFu) << "the running clock is light";
     EXPECT_NE(FaceColour(White), 0xFFFFFFu);
+    if (const char* dir = std::getenv("TAVLOREX_SCREENSHOTS"))
+        ui::test::GrabClient(*window, std::string(dir) + "/clock-window.png");
 
     NewGameWith(0, 0);
     EXPECT_EQ(window->WindowRect().Height(), height) << "no clocks, no strip";
