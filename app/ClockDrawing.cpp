@@ -81,6 +81,17 @@ ui::Rect ClockRect(int side) {
 
 void DrawClocks(ui::DrawContext& dc) { Draw(dc, WhatToShow()); }
 
+std::string ClockToolTip(int x, int y) {
+    if (!ClocksShown()) return {};
+    for (int side : {1, 0}) {
+        const ui::Rect r = ClockRect(side);
+        if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) continue;
+        return std::string(side == 1 ? "Часы белых" : "Часы черных") + ": осталось " +
+               ClockFace(ClockRemaining(side)) + (RunningClockSide() == side ? " (идут)" : "");
+    }
+    return {};
+}
+
 void TickClocks() {
     TickGameClock();
     if (!MainDlg || !MainDlg->BoardSurface) return;

@@ -4,6 +4,8 @@
 // left, Black's on the right, the running one light and framed, the time left as "m:ss" and
 // with tenths under ten seconds. Without a time control the strip is not in the window.
 
+#include <string>
+
 #include "platform/DrawContext.h"
 
 // The strip below the board part of the board surface.
@@ -15,6 +17,9 @@ void DrawClocks(ui::DrawContext& dc);
 
 // The rectangle of a side's clock (1 White, 0 Black) in the board surface.
 ui::Rect ClockRect(int side);
+
+// The tooltip over a clock: "Часы белых: осталось 4:59 (идут)"; empty elsewhere.
+std::string ClockToolTip(int x, int y);
 
 // What the window's timer does: the game's clock ticks, and the clocks are shown again when
 // what they show has changed.

@@ -3,6 +3,7 @@
 // command. A command id is shared by a menu item, its accelerator and a button of the same id.
 #include "app/CAboutDlg.h"
 #include "app/CChessDlg.h"
+#include "app/ClockDrawing.h"
 #include "exchange/ExchangeCommands.h"
 #include "files/GameFileCommands.h"
 #include "game/BoardClick.h"
@@ -127,7 +128,7 @@ bool CChessDlg::OnClientKey(const ui::KeyStroke& key) {
 
 std::string CChessDlg::ClientToolTip(int x, int y) {
     const int square = BoardSquareAt(x, y);
-    return square == -1 ? std::string() : SquareDescription(square);
+    return square == -1 ? ClockToolTip(x, y) : SquareDescription(square);
 }
 
 void CChessDlg::OnLButtonDown(int x, int y) {

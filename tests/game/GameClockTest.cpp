@@ -60,6 +60,12 @@ TEST_F(GameClockTest, TheSideToMovesClockRunsAndGainsItsIncrementAndTheWindowSho
     EXPECT_EQ(RunningClockSide(), Black);
     EXPECT_EQ(FaceColour(Black), 0xFFFFFFu) << "the running clock is light";
     EXPECT_NE(FaceColour(White), 0xFFFFFFu);
+    const ui::Rect black = ClockRect(Black), white = ClockRect(White);
+    EXPECT_EQ(window->ClientToolTip(black.left + 10, black.top + 10),
+              "Часы черных: осталось 4:50 (идут)");
+    EXPECT_EQ(window->ClientToolTip(white.right - 1, white.bottom - 1),
+              "Часы белых: осталось 4:59");
+    EXPECT_EQ(window->ClientToolTip(white.right + 1, white.top + 10), "");
     if (const char* dir = std::getenv("TAVLOREX_SCREENSHOTS"))
         ui::test::GrabClient(*window, std::string(dir) + "/clock-window.png");
 
