@@ -13,6 +13,7 @@
 #include "game/GameState.h"
 #include "game/Hint.h"
 #include "game/Review.h"
+#include "game/UndoRules.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
@@ -130,17 +131,6 @@ ui::Rect CellRect(int cell) {
     const int r = cell / 8, c = cell % 8;
     const int x = kBoardOrigin + kSquareSize * c, y = kBoardOrigin + kSquareSize * r;
     return {x, y, x + kSquareSize, y + kSquareSize};
-}
-
-bool TakeBackPermitted() {
-    return Opt[AllowUndo] != 0 && (Opt[UndoOnlyOnHolidays] == 0 || HolidayToday == 1);
-}
-
-bool TakeBackAllowed() { return How_Many_Steps > 0 && NumbHfStep == 0 && TakeBackPermitted(); }
-
-bool CancelSelectionAllowed() {
-    return NumbHfStep == 1 && Opt[AllowCancelSelection] != 0 &&
-           (Opt[CancelOnlyOnHolidays] == 0 || HolidayToday == 1);
 }
 
 void DrawBoard() {

@@ -9,12 +9,6 @@
 // ends with UpdateCaption. While the computer thinks, the commands that wait for it are grey.
 void DrawBoard();
 
-// Whether taking back a move / cancelling the selection is allowed now (the settings may allow
-// either only on holidays). TakeBackPermitted is the settings' and the holidays' part alone.
-bool TakeBackPermitted();
-bool TakeBackAllowed();
-bool CancelSelectionAllowed();
-
 // Board geometry: the cell of row r, column c covers 40 + 40c .. 79 + 40c across and
 // 40 + 40r .. 79 + 40r down; its piece icon stands at 45 + 40c, 45 + 40r.
 inline constexpr int kBoardOrigin = 40;

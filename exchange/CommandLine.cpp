@@ -19,13 +19,13 @@
 #include "formats/PgnReader.h"
 #include "formats/PgnWriter.h"
 #include "game/GameState.h"
-#include "settings/OptionIndex.h"
+#include "settings/OptionTable.h"
 
 namespace {
 
 // The command line converts whatever the program can hold: the largest half-move limit the
 // settings offer.
-constexpr int kMostHalfMoves = 500;
+constexpr int kMostHalfMoves = OptionTable[MaxHalfMoves].high;
 
 constexpr const char* kHelp =
     "Использование:\n"

@@ -17,16 +17,20 @@ std::string StatusMark(int status) {
     return "";
 }
 
-std::string MoveText(int from, int to, int kind, int status, int captured, int pieceOnTarget) {
-    const std::string mark = StatusMark(status);
-    if (kind == ShortCastling) return "O - O" + mark;
-    if (kind == LongCastling) return "O - O - O" + mark;
-    const std::string letter = PieceLetter(pieceOnTarget);
-    const bool promotion = kind == PromotionMove;
-    const std::string prefix = promotion ? " " : letter;
-    const std::string suffix = promotion ? letter : " ";
+std::string MoveTextStart(int from, int to, int kind, int captured, int piece) {
+    if (kind == ShortCastling) return "O - O";
+    if (kind == LongCastling) return "O - O - O";
+    const std::string prefix = kind == PromotionMove ? " " : PieceLetter(piece);
     const std::string separator = captured != -1 ? ":" : "-";
-    return prefix + SquareName(from) + separator + SquareName(to) + suffix + mark;
+    return prefix + SquareName(from) + separator + SquareName(to);
+}
+
+std::string MoveText(int from, int to, int kind, int status, int captured, int pieceOnTarget) {
+    const std::string start = MoveTextStart(from, to, kind, captured, pieceOnTarget);
+    const std::string mark = StatusMark(status);
+    if (kind == ShortCastling || kind == LongCastling) return start + mark;
+    const std::string suffix = kind == PromotionMove ? PieceLetter(pieceOnTarget) : " ";
+    return start + suffix + mark;
 }
 
 std::string MoveNumberText(int n) { return std::to_string(n / 2 + 1) + ". "; }

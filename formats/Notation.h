@@ -10,6 +10,10 @@ std::string PieceLetter(int code);
 // Mark of a game status after a half-move: "+" check, "x" mate, "" otherwise.
 std::string StatusMark(int status);
 
+// The move text up to the target square: the castling, or the prefix (the letter of `piece`, a
+// blank for a promotion), the start square, "-" or ":" and the target square.
+std::string MoveTextStart(int from, int to, int kind, int captured, int piece);
+
 // Move text of one half-move. pieceOnTarget is the code standing on `to` after the move
 // (for a promotion: the new piece); captured is -1 when nothing was taken.
 std::string MoveText(int from, int to, int kind, int status, int captured, int pieceOnTarget);

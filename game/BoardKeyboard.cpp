@@ -15,6 +15,7 @@
 #include "formats/SquareName.h"
 #include "game/PromotionChoice.h"
 #include "game/TakeBackMove.h"
+#include "game/UndoRules.h"
 #include "platform/MessageBox.h"
 #include "res/Accelerators.h"
 

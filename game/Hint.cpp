@@ -6,6 +6,7 @@
 #include "game/ComputerMove.h"
 #include "game/GameState.h"
 #include "game/Review.h"
+#include "game/UndoRules.h"
 #include "settings/OptionIndex.h"
 
 #include <algorithm>

@@ -10,7 +10,6 @@
 #include "formats/MoveKind.h"
 #include "game/MoveList.h"
 #include "formats/Notation.h"
-#include "formats/SquareName.h"
 #include "formats/PieceGenerators.h"
 #include "formats/RecordLine.h"
 #include "app/BoardDrawing.h"
@@ -67,15 +66,8 @@ void SetAttackSquares(int s) {
 // The last entry without Black's half-move: the text up to the blank that joined it on. An
 // entry that holds nothing but Black's half-move is left empty.
 std::string WithoutBlacksHalfMove(const std::string& entry, const RecordLine& r) {
-    std::string start;
-    if (r.kind == ShortCastling)
-        start = "O - O";
-    else if (r.kind == LongCastling)
-        start = "O - O - O";
-    else {
-        const std::string prefix = r.kind == PromotionMove ? " " : PieceLetter(Chess_Board[r.from]);
-        start = prefix + SquareName(r.from) + (r.captured != -1 ? ":" : "-") + SquareName(r.to);
-    }
+    // The piece is back on its start square.
+    const std::string start = MoveTextStart(r.from, r.to, r.kind, r.captured, Chess_Board[r.from]);
     const auto at = entry.rfind(" " + start);
     if (at != std::string::npos) return entry.substr(0, at);
     return entry.starts_with(start) ? std::string() : entry;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/CMovesPage.h"
 
+#include <string>
+
 #include "engine/kestrune.h"
 #include "game/StepRecords.h"
 #include "platform/MessageBox.h"
@@ -9,8 +11,9 @@
 #include "settings/OptionTable.h"
 
 namespace {
-constexpr int MostHalfMoves = 500;
-const char* const TooManyHalfMoves = "Число полуходов не может быть больше 500!";
+constexpr int MostHalfMoves = OptionTable[MaxHalfMoves].high;
+const std::string TooManyHalfMoves =
+    "Число полуходов не может быть больше " + std::to_string(MostHalfMoves) + "!";
 const char* const GameIsLonger =
     "Произведено большее число полуходов.\n\tОтмотайте партию назад...";
 }  // namespace
@@ -27,10 +30,10 @@ CMovesPage::CMovesPage() : SettingsPage(IDD_PAGE_MOVES) {
     });
     HandleEditChange(IDC_MV_LIMIT, [this] { OnLimitChanged(); });
     HandleEditChange(IDC_MV_AUTOSAVE_INTERVAL, [this] {
-        ValidateEditValue(*this, IDC_MV_AUTOSAVE_INTERVAL, Opt[AutosaveInterval], 0, 51);
+        ValidateOptionValue(*this, IDC_MV_AUTOSAVE_INTERVAL, AutosaveInterval);
     });
     HandleUpDownDelta(IDC_MV_AUTOSAVE_SPIN, [this](int delta) {
-        return StepEditValue(*this, IDC_MV_AUTOSAVE_INTERVAL, delta, Opt[AutosaveInterval], 1, 50);
+        return StepOptionValue(*this, IDC_MV_AUTOSAVE_INTERVAL, delta, AutosaveInterval);
     });
 }
 

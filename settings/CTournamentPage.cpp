@@ -8,11 +8,10 @@
 #include "settings/TimeControlFields.h"
 
 CTournamentPage::CTournamentPage() : SettingsPage(IDD_PAGE_TOURNAMENT) {
-    HandleEditChange(IDC_TP_COUNT, [this] {
-        ValidateEditValue(*this, IDC_TP_COUNT, Opt[DefaultParticipants], 2, 14);
-    });
+    HandleEditChange(IDC_TP_COUNT,
+                     [this] { ValidateOptionValue(*this, IDC_TP_COUNT, DefaultParticipants); });
     HandleUpDownDelta(IDC_TP_COUNT_SPIN, [this](int delta) {
-        return StepEditValue(*this, IDC_TP_COUNT, delta, Opt[DefaultParticipants], 3, 13);
+        return StepOptionValue(*this, IDC_TP_COUNT, delta, DefaultParticipants);
     });
     BindCheckBox(IDC_TP_AUTOLOAD, AutoloadPostponedGame, {IDC_TP_AUTOLOAD_ASK});
     BindCheckBox(IDC_TP_AUTOLOAD_ASK, AskAutoloadPostponedGame);

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/kestrune.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "settings/OptionTable.h"
 
 int ReadEditNumber(std::string_view text) {
     std::size_t pos = 0;
@@ -50,4 +52,14 @@ bool StepEditValue(ui::Dialog& page, int editId, int delta, int& setting, int lo
     if (delta > 0 && setting > low) --setting;
     ShowEditValue(page, editId, setting);
     return true;
+}
+
+void ValidateOptionValue(ui::Dialog& page, int editId, int index) {
+    ValidateEditValue(page, editId, Opt[index], OptionTable[index].low - 1,
+                      OptionTable[index].high + 1);
+}
+
+bool StepOptionValue(ui::Dialog& page, int editId, int delta, int index) {
+    return StepEditValue(page, editId, delta, Opt[index], OptionTable[index].low,
+                         OptionTable[index].high);
 }

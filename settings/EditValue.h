@@ -24,3 +24,7 @@ void ValidateEditValue(ui::Dialog& page, int editId, int& setting, int low, int 
 // For the arrows of the edit's up-down control (delta -1 the upper arrow, +1 the lower one):
 // steps the setting within low..high and shows it. Returns true: the control may go on.
 bool StepEditValue(ui::Dialog& page, int editId, int delta, int& setting, int low, int high);
+
+// The two above for Opt[index], within the range the settings table gives it.
+void ValidateOptionValue(ui::Dialog& page, int editId, int index);
+bool StepOptionValue(ui::Dialog& page, int editId, int delta, int index);

@@ -172,7 +172,7 @@ class LeavingWhileThinking : public ComputerThinkingTest,
 protected:
     // The command in a fresh window, with the computer to move; `think` has it thinking first.
     GameView Run(bool think) {
-        GameMode = 0;  // out of the tutorial the last run entered
+        GameMode = GameModeOrdinary;  // out of the tutorial the last run entered
         window = std::make_unique<CChessDlg>();
         window->Create();
         ComputerToMove();
