@@ -51,6 +51,7 @@ const std::vector<MainCommand> kCommands = {
     {ID_SAVE_SETTINGS, [] { SaveSettingsCommand(); }},
     {ID_LOAD_SETTINGS, [] { LoadSettingsCommand(); }},
     {ID_SETTINGS, [] { SettingsCommand(); }},
+    {ID_OPPONENT, OpponentCommand},
     {ID_PLAY_HUMAN, [] { TogglePlayComputer(); }, WhileThinking::Runs},
     {ID_EXIT, [] { LeaveGame(ExitProgram); }, WhileThinking::Runs},
     // Menu "Команды" and the game buttons

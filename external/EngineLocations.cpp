@@ -11,14 +11,10 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> KnownUciEngines = {"kestrune-uci", "stockfish", "fruit", "toga2"};
 
-namespace {
-
-bool Executable(const fs::path& file) {
+bool IsProgramFile(const std::string& path) {
     std::error_code error;
-    return fs::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0;
+    return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
-
-}  // namespace
 
 std::vector<std::string> FindUciEngines(const std::string& programFolder,
                                         const std::string& searchPath) {
@@ -38,7 +34,7 @@ std::vector<std::string> FindUciEngines(const std::string& programFolder,
         for (const std::string& folder : folders) {
             if (folder.empty() || folder[0] != '/') continue;
             const fs::path file = fs::path(folder) / name;
-            if (!Executable(file)) continue;
+            if (!IsProgramFile(file.string())) continue;
             std::error_code error;
             const fs::path real = fs::canonical(file, error);
             if (error || std::ranges::find(seen, real) != seen.end()) continue;

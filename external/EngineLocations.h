@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Whether `path` names a regular file (or a link to one) that may be run.
+bool IsProgramFile(const std::string& path);
+
 // The known engines' file names, in the order they are offered.
 extern const std::vector<std::string> KnownUciEngines;
 

@@ -26,6 +26,7 @@ const std::vector<MenuResource>& Menus() {
              {ID_LOAD_SETTINGS, "Загрузить настройки", 0},
              {0, "", MenuSeparator},
              {ID_SETTINGS, "&Параметры...\tF5", 0},
+             {ID_OPPONENT, "Соперник &компьютера...", 0},
              {0, "", MenuSeparator},
              {ID_PLAY_HUMAN, "Игра с человеком", MenuChecked},
              {ID_EXIT, "&Выход\tF10", 0},

@@ -325,3 +325,17 @@ inline constexpr int IDC_TP_CLOCK = 2319;
 
 // ---- The computer as an opponent: hints (2650..2699, 33130..33139) ---------------------------
 inline constexpr int ID_HINT = 33130;  // "Подсказка" (F9)
+inline constexpr int IDD_OPPONENT = 2670;  // "Соперник компьютера"
+inline constexpr int ID_OPPONENT = 33131;  // "Игра" -> "Соперник компьютера..."
+inline constexpr int IDC_OP_BUILT_IN = 2671;
+inline constexpr int IDC_OP_EXTERNAL = 2672;
+inline constexpr int IDC_OP_PATH = 2673;
+inline constexpr int IDC_OP_BROWSE = 2674;
+inline constexpr int IDC_OP_IDENTITY = 2675;  // what the chosen engine said of itself
+inline constexpr int IDC_OP_LIMIT = 2676;
+inline constexpr int IDC_OP_ELO_LABEL = 2677;
+inline constexpr int IDC_OP_ELO = 2678;
+inline constexpr int IDC_OP_SKILL_LABEL = 2679;
+inline constexpr int IDC_OP_SKILL = 2680;
+inline constexpr int IDC_OP_TIME_LABEL = 2681;
+inline constexpr int IDC_OP_TIME = 2682;

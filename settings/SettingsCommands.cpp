@@ -8,6 +8,7 @@
 #include "game/StepRecords.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
+#include "settings/COpponentDlg.h"
 #include "settings/CSettingsDlg.h"
 #include "settings/CSettingsProfileDlg.h"
 #include "settings/SettingsProfiles.h"
@@ -52,6 +53,12 @@ void SettingsCommand() {
     CSettingsDlg dialog;
     if (dialog.RunModal() != IDOK) RestoreSnapshot(snapshot);
     DrawBoard();
+}
+
+void OpponentCommand() {
+    const ProgramOptions before = ProgramOpt;
+    COpponentDlg dialog;
+    if (dialog.RunModal() != IDOK) ProgramOpt = before;
 }
 
 void SaveSettingsCommand() {

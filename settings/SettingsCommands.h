@@ -4,6 +4,8 @@
 
 // "&Параметры..." (F5): the settings dialog; Cancel puts every setting back as it was.
 void SettingsCommand();
+// "Соперник компьютера...": the built-in or an external engine; Cancel puts those settings back.
+void OpponentCommand();
 // "Сохранить настройки": saves the settings as a named profile.
 void SaveSettingsCommand();
 // "Загрузить настройки": loads a named profile and redraws the board.

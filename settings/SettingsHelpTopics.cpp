@@ -123,3 +123,20 @@ void SetProfileHelpTopics(ui::Dialog& profileDialog) {
         {1113, 1113},
     });
 }
+
+void SetOpponentHelpTopics(ui::Dialog& opponentDialog) {
+    opponentDialog.SetHelpTopics({
+        {2671, 2671},
+        {2672, 2672},
+        {2673, 2673},
+        {2674, 2673},
+        {2675, 2673},
+        {2676, 2676},
+        {2677, 2676},
+        {2678, 2676},
+        {2679, 2676},
+        {2680, 2676},
+        {2681, 2682},
+        {2682, 2682},
+    });
+}

@@ -13,3 +13,5 @@ void SetSettingsHelpTopics(ui::Dialog& settingsDialog);
 void SetTimeControlHelpTopics(ui::Dialog& timeControlDialog);
 // The topics of the profile dialog's controls.
 void SetProfileHelpTopics(ui::Dialog& profileDialog);
+// The same for the dialog "Соперник компьютера".
+void SetOpponentHelpTopics(ui::Dialog& opponentDialog);

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/COpponentDlg.h"
+
+#include <cstdlib>
+
+#include "external/EngineLocations.h"
+#include "platform/Application.h"
+#include "platform/FileDialog.h"
+#include "res/resource.h"
+#include "settings/EditValue.h"
+#include "settings/ProgramOptions.h"
+#include "settings/SettingsHelpTopics.h"
+
+namespace {
+
+// The controls that belong to the external engine, and those of its limited strength.
+constexpr int ExternalControls[] = {IDC_OP_PATH,  IDC_OP_BROWSE,     IDC_OP_IDENTITY,
+                                    IDC_OP_LIMIT, IDC_OP_TIME_LABEL, IDC_OP_TIME};
+constexpr int StrengthControls[] = {IDC_OP_ELO_LABEL, IDC_OP_ELO, IDC_OP_SKILL_LABEL, IDC_OP_SKILL};
+
+struct NumberField {
+    int edit;
+    ProgramNumberIndex index;
+};
+constexpr NumberField NumberFields[] = {
+    {IDC_OP_ELO, ExternalElo}, {IDC_OP_SKILL, ExternalSkill}, {IDC_OP_TIME, ExternalMoveSeconds}};
+
+int& Number(ProgramNumberIndex index) { return ProgramOpt.numbers[index]; }
+
+// "рейтинг Эло 1320 - 3190", or "" where the engine does not offer it.
+std::string Range(const UciIdentity& identity, const char* option, const char* words) {
+    const UciOption* o = FindUciOption(identity.options, option);
+    if (!o || o->type != UciOption::Type::Spin) return "";
+    return std::string(words) + " " + std::to_string(o->min) + " - " + std::to_string(o->max);
+}
+
+// What the dialog says of an engine that answered: its name and the strength it offers.
+std::string Description(const UciIdentity& identity) {
+    const std::string name = identity.name.empty() ? "Движок без имени" : identity.name;
+    const bool limit = FindUciOption(identity.options, "UCI_LimitStrength") != nullptr;
+    std::string elo = limit ? Range(identity, "UCI_Elo", "рейтинг Эло") : "";
+    const std::string skill = Range(identity, "Skill Level", "уровень");
+    if (elo.empty() && skill.empty()) return name + ": силу ограничить нельзя";
+    return name + ":\n" + (elo.empty() ? skill : skill.empty() ? elo : elo + ", " + skill);
+}
+
+std::string FailureNote(UciFailure failure) {
+    switch (failure) {
+    case UciFailure::Missing: return "Программа не найдена или не запускается.";
+    case UciFailure::NotUci: return "Программа не отвечает как движок UCI.";
+    default: return "Движок не ответил.";
+    }
+}
+
+}  // namespace
+
+COpponentDlg::COpponentDlg() : ui::Dialog(IDD_OPPONENT) {
+    SetOpponentHelpTopics(*this);
+    HandleCommand(IDC_OP_BUILT_IN, [this] {
+        Number(ExternalOpponent) = 0;
+        ShowEnabled();
+    });
+    HandleCommand(IDC_OP_EXTERNAL, [this] {
+        Number(ExternalOpponent) = 1;
+        ShowEnabled();
+    });
+    HandleEditChange(IDC_OP_PATH, [this] { OnPathChanged(); });
+    HandleSelChange(IDC_OP_PATH, [this] { OnPathChanged(); });
+    HandleCommand(IDC_OP_BROWSE, [this] {
+        ui::FileDialogOptions options;
+        options.filter = "Все файлы (*)|*|";
+        options.initialName = ProgramOpt.texts[ExternalEnginePath];
+        options.owner = this;
+        if (const auto path = ui::ChooseFileToOpen(options)) {
+            GetComboBox(IDC_OP_PATH).SetText(*path);
+            OnPathChanged();
+        }
+    });
+    HandleCommand(IDC_OP_LIMIT, [this] {
+        Number(ExternalLimitStrength) = Number(ExternalLimitStrength) == 0 ? 1 : 0;
+        ShowEnabled();
+    });
+    // Each field takes the numbers of its row in the table of settings.
+    for (const auto [edit, index] : NumberFields)
+        HandleEditChange(edit, [this, edit, index] {
+            const ProgramNumberRow& row = ProgramNumberTable[index];
+            ValidateEditValue(*this, edit, Number(index), row.low - 1, row.high + 1);
+        });
+}
+
+bool COpponentDlg::OnInitDialog() {
+    const bool external = Number(ExternalOpponent) != 0;
+    GetButton(IDC_OP_BUILT_IN).SetCheck(external ? 0 : 1);
+    GetButton(IDC_OP_EXTERNAL).SetCheck(external ? 1 : 0);
+    GetButton(IDC_OP_LIMIT).SetCheck(Number(ExternalLimitStrength) != 0 ? 1 : 0);
+    ui::ComboBox paths = GetComboBox(IDC_OP_PATH);
+    const char* searchPath = std::getenv("PATH");
+    for (const std::string& found :
+         FindUciEngines(ui::ProgramFolder(), searchPath ? searchPath : ""))
+        paths.AddString(found);
+    paths.SetText(ProgramOpt.texts[ExternalEnginePath]);
+    for (const auto [edit, index] : NumberFields) ShowEditValue(*this, edit, Number(index));
+    ShowEnabled();
+    AskEngine();
+    return true;
+}
+
+void COpponentDlg::ShowEnabled() {
+    const bool external = Number(ExternalOpponent) != 0;
+    for (int id : ExternalControls) GetControl(id).Enable(external);
+    for (int id : StrengthControls)
+        GetControl(id).Enable(external && Number(ExternalLimitStrength) != 0);
+}
+
+void COpponentDlg::OnPathChanged() {
+    ProgramOpt.texts[ExternalEnginePath] = GetComboBox(IDC_OP_PATH).Text();
+    AskEngine();
+}
+
+void COpponentDlg::AskEngine() {
+    const std::string& path = ProgramOpt.texts[ExternalEnginePath];
+    ui::Control note = GetControl(IDC_OP_IDENTITY);
+    probe_.Configure(path, {});
+    // Only a file that can run is started: a path being typed names none on the way.
+    if (!IsProgramFile(path)) {
+        probe_.Cancel();
+        note.SetText(path.empty() ? "Выберите программу движка." : "Программа не найдена.");
+        return;
+    }
+    note.SetText("Движок запускается...");
+    probe_.Identify([note](const UciIdentity* identity, std::optional<UciFailure> failure) mutable {
+        note.SetText(identity ? Description(*identity) : FailureNote(*failure));
+    });
+}

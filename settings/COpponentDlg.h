@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Соперник компьютера": who plays the computer's side. The built-in engine at the level of the
+// settings page "Уровень", or an external UCI engine: its program (chosen among the engines
+// found on the system, typed, or picked with "Обзор..."), its strength and its time per move.
+// A chosen program is started at once to say what it is and what strength it offers. The
+// controls write the settings at once; the caller puts them back when the dialog is cancelled.
+
+#include "external/UciEngine.h"
+#include "platform/Dialog.h"
+
+class COpponentDlg : public ui::Dialog {
+public:
+    COpponentDlg();
+    bool OnInitDialog() override;
+
+private:
+    void ShowEnabled();
+    void OnPathChanged();
+    void AskEngine();
+
+    UciEngine probe_;
+};
