@@ -4,6 +4,7 @@
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "files/SaveGameFiles.h"
+#include "game/ExternalOpponent.h"
 #include "game/GameState.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
@@ -16,7 +17,8 @@ void ShutDown() {
     SaveSettingsAtExit();
     // 2. Not in the tutorial: the board holds a diagram, and the game was saved on entering.
     if (Opt[SavePositionOnExit] != 0 && GameMode != GameModeTutorial) SaveGameUnderItsName();
-    // 3. The run's objects are freed.
+    // 3. The run's objects are freed; an external engine ends.
+    EndExternalOpponent();
     StepRecords.clear();
     ParticipantNames.fill(std::string());
     FreeTutorialIndex();

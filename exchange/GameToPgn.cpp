@@ -5,6 +5,7 @@
 #include "formats/Fen.h"
 #include "formats/LegalMoves.h"
 #include "formats/San.h"
+#include "game/ExternalOpponent.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
 #include "game/GameState.h"
@@ -34,7 +35,11 @@ std::string ResultOf(int status, int sideToMove) {
     }
 }
 
-std::string ComputerName() { return "Tavlorex, уровень " + std::to_string(Deep_Look - 1); }
+// The external engine by its own name while it is the opponent.
+std::string ComputerName() {
+    const std::string external = ExternalEngineName();
+    return external.empty() ? "Tavlorex, уровень " + std::to_string(Deep_Look - 1) : external;
+}
 
 }  // namespace
 

@@ -11,7 +11,8 @@
 PgnGame HistoryAsPgn(const GameHistory& history);
 
 // The game on the board: its history, and the tags from what the program knows: the
-// tournament's name, round and participants in a tournament game, "Tavlorex, уровень N" for
-// the computer's side, the date given ("YYYY.MM.DD", or "" for none), the result when the game
-// has ended (on time and by a rule too), the time control when the game has a clock.
+// tournament's name, round and participants in a tournament game, "Tavlorex, уровень N" (or
+// the name of the external engine that plays) for the computer's side, the date given
+// ("YYYY.MM.DD", or "" for none), the result when the game has ended (on time and by a rule
+// too), the time control when the game has a clock.
 PgnGame CurrentGameAsPgn(const std::string& date);

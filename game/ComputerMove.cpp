@@ -5,6 +5,7 @@
 #include "app/CChessDlg.h"
 #include "engine/kestrune.h"
 #include "game/ExecuteMove.h"
+#include "game/ExternalOpponent.h"
 #include "game/GameClock.h"
 #include "game/GameEnd.h"
 #include "game/Opponent.h"
@@ -42,6 +43,7 @@ int LegalOrNone(int move) {
 void Ask(ComputerQuestion question, std::function<void(int)> use) {
     asked = question;
     ShowThinking(true);
+    UseChosenOpponent();
     CurrentOpponent().Ask([use = std::move(use)](int move) {
         asked = ComputerQuestion::None;
         ShowThinking(false);
@@ -53,7 +55,7 @@ void PlayAnswer(int move) {
     Opt[SearchDepth] = Deep_Look;
     // The time the search took counts: a flag that fell meanwhile ends the game first.
     if (move < 0 || FlagFalls()) return;
-    ExecuteMove(move / 64, move % 64);
+    ExecuteMove(move / 64, move % 64, CurrentOpponent().AnswerPromotion());
     BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
     ClockMoveMade();
     ClearOurArray();

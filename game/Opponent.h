@@ -19,6 +19,9 @@ public:
     // Takes the open question back, if there is one: no answer comes, and the exported state is
     // as before Ask. Returns when nothing of the question runs any more.
     virtual void Cancel() = 0;
+    // The piece the pawn of the last answer becomes (0 bishop, 1 knight, 2 rook, 3 queen), or -1
+    // for the computer's usual queen.
+    virtual int AnswerPromotion() const { return -1; }
 };
 
 // The opponent that the computer's moves and the hints ask: the built-in engine unless replaced.

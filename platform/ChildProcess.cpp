@@ -12,6 +12,8 @@ struct ChildProcess::Impl {
     QByteArray pending;     // output after the last line end
     bool dropping = false;  // inside a line already too long
     int reporting = 0;      // calls into the events under way: the process must outlive them
+    bool delivering = false;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // false once the owner is gone
 
     // Ends the child without any further event. Inside an event the process object is the one
     // reporting, so it goes once that call has returned.
@@ -31,50 +33,69 @@ struct ChildProcess::Impl {
             delete gone;
     }
 
-    // Hands the complete lines read so far to the events; false once the child was released or
-    // replaced by one of them.
-    bool Deliver(QProcess* from) {
-        pending += from->readAllStandardOutput();
+    // The complete lines read so far, taken from the buffer; an overlong one is dropped whole.
+    std::vector<std::string> TakeLines() {
+        std::vector<std::string> lines;
         qsizetype start = 0;
-        bool same = true;
-        ++reporting;
-        while (same) {
-            const qsizetype end = pending.indexOf('\n', start);
-            if (end < 0) break;
+        for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1) {
             qsizetype length = end - start;
             if (length > 0 && pending[end - 1] == '\r') --length;
-            const bool whole = !dropping && static_cast<std::size_t>(length) <= MaxLineBytes;
-            const std::string line = whole ? pending.mid(start, length).toStdString() : "";
-            start = end + 1;
+            if (!dropping && static_cast<std::size_t>(length) <= MaxLineBytes)
+                lines.push_back(pending.mid(start, length).toStdString());
             dropping = false;
-            if (whole && events.line) events.line(line);
-            same = process == from;
         }
-        --reporting;
-        if (!same) return false;
         pending.remove(0, start);
         if (static_cast<std::size_t>(pending.size()) > MaxLineBytes) {
             pending.clear();
             dropping = true;
         }
+        return lines;
+    }
+
+    // Hands the complete lines read so far to the events, in their order; false once the child
+    // was released or replaced, or this object ended, by one of them. An event that runs an
+    // event loop (a message box) may bring more output: it waits for the call under way.
+    bool Deliver(QProcess* from) {
+        pending += from->readAllStandardOutput();
+        if (delivering) return true;
+        const std::shared_ptr<bool> living = alive;
+        delivering = true;
+        ++reporting;
+        for (std::vector<std::string> lines; !(lines = TakeLines()).empty();)
+            for (const std::string& line : lines) {
+                const auto event = events.line;
+                if (event) event(line);
+                if (!*living) return false;
+                if (process != from) {
+                    delivering = false;
+                    --reporting;
+                    return false;
+                }
+            }
+        delivering = false;
+        --reporting;
         return true;
     }
 
     void Ended(QProcess* from, End end, int code) {
         if (process != from) return;
         if (end != End::FailedToStart && !Deliver(from)) return;
-        // The events may start another child from here.
-        auto ended = events.ended;
+        // The events may start another child from here, or end the owner.
+        const auto ended = events.ended;
+        const std::shared_ptr<bool> living = alive;
         ++reporting;
         Release();
         if (ended) ended(end, code);
-        --reporting;
+        if (*living) --reporting;
     }
 };
 
 ChildProcess::ChildProcess() : impl_(std::make_unique<Impl>()) {}
 
-ChildProcess::~ChildProcess() { impl_->Release(); }
+ChildProcess::~ChildProcess() {
+    *impl_->alive = false;
+    impl_->Release();
+}
 
 void ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments,
                          Events events) {

@@ -57,11 +57,11 @@ std::string FailureNote(UciFailure failure) {
 COpponentDlg::COpponentDlg() : ui::Dialog(IDD_OPPONENT) {
     SetOpponentHelpTopics(*this);
     HandleCommand(IDC_OP_BUILT_IN, [this] {
-        Number(ExternalOpponent) = 0;
+        Number(PlayExternalEngine) = 0;
         ShowEnabled();
     });
     HandleCommand(IDC_OP_EXTERNAL, [this] {
-        Number(ExternalOpponent) = 1;
+        Number(PlayExternalEngine) = 1;
         ShowEnabled();
     });
     HandleEditChange(IDC_OP_PATH, [this] { OnPathChanged(); });
@@ -89,7 +89,7 @@ COpponentDlg::COpponentDlg() : ui::Dialog(IDD_OPPONENT) {
 }
 
 bool COpponentDlg::OnInitDialog() {
-    const bool external = Number(ExternalOpponent) != 0;
+    const bool external = Number(PlayExternalEngine) != 0;
     GetButton(IDC_OP_BUILT_IN).SetCheck(external ? 0 : 1);
     GetButton(IDC_OP_EXTERNAL).SetCheck(external ? 1 : 0);
     GetButton(IDC_OP_LIMIT).SetCheck(Number(ExternalLimitStrength) != 0 ? 1 : 0);
@@ -106,7 +106,7 @@ bool COpponentDlg::OnInitDialog() {
 }
 
 void COpponentDlg::ShowEnabled() {
-    const bool external = Number(ExternalOpponent) != 0;
+    const bool external = Number(PlayExternalEngine) != 0;
     for (int id : ExternalControls) GetControl(id).Enable(external);
     for (int id : StrengthControls)
         GetControl(id).Enable(external && Number(ExternalLimitStrength) != 0);

@@ -16,7 +16,7 @@ DIALOG_TEMPLATE(2670_Opponent){
         {IDC_OP_BUILT_IN,
          RadioButton,
          {10, 8, 192, 10},
-         "Встроенный движок (уровень на странице \"Уровень\" в параметрах)",
+         "Встроенный движок (уровень игры - в параметрах)",
          Group | TabStop},
         {IDC_OP_EXTERNAL, RadioButton, {10, 21, 192, 10}, "Внешний движок UCI:"},
         {IDC_OP_PATH, ComboBox, {20, 34, 140, 80}, "", Editable | AutoHScroll | VScroll | TabStop},

@@ -1,24 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/external/EngineFixture.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
-#include <fstream>
-
 #include "formats/Fen.h"
 #include "platform/Application.h"
 
 namespace tavlorex::test {
 
 namespace fs = std::filesystem;
-
-bool RunEventsUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer enough(30000);
-    while (!done() && !enough.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
 
 UciMoveRequest RequestAt(const std::string& fen, int moveTimeMs) {
     const ChessPosition start = fen.empty() ? StandardStartPosition() : *ReadFen(fen).position;
@@ -52,19 +40,11 @@ EngineFixture::~EngineFixture() {
 
 std::string EngineFixture::InstallScriptedEngine(const std::vector<std::string>& script,
                                                  const std::string& name) {
-    const fs::path engine = folder_ / name;
-    fs::remove(engine);
-    fs::create_symlink(SCRIPTED_ENGINE_PROGRAM, engine);
-    std::ofstream out(folder_ / (name + ".script"));
-    for (const std::string& line : script) out << line << '\n';
-    return engine.string();
+    return tavlorex::test::InstallScriptedEngine(folder_, name, script);
 }
 
 std::vector<std::string> EngineFixture::ReceivedLines(const std::string& name) const {
-    std::vector<std::string> lines;
-    std::ifstream in(folder_ / (name + ".log"));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return tavlorex::test::ReceivedLines(folder_, name);
 }
 
 bool EngineFixture::Received(const std::string& start, int count) const {

@@ -11,33 +11,10 @@
 #include <vector>
 
 #include "external/UciEngine.h"
-#include "platform/SingleShotTimer.h"
+#include "tests/external/ScriptedEngineFiles.h"
+#include "tests/support/ManualTimer.h"
 
 namespace tavlorex::test {
-
-// Started and stopped by the code under test; fired by the test.
-class ManualTimer : public ui::SingleShotTimer {
-public:
-    void Start(int milliseconds, std::function<void()> due) override {
-        milliseconds_ = milliseconds;
-        due_ = std::move(due);
-    }
-    void Stop() override { due_ = nullptr; }
-    bool Waiting() const { return static_cast<bool>(due_); }
-    int Milliseconds() const { return milliseconds_; }
-    void Fire() {
-        auto due = std::move(due_);
-        due_ = nullptr;
-        if (due) due();
-    }
-
-private:
-    std::function<void()> due_;
-    int milliseconds_ = 0;
-};
-
-// Runs the event loop until `done` holds or a generous bound has passed; whether it holds.
-bool RunEventsUntil(const std::function<bool()>& done);
 
 // The request for the move of a game from `fen` (the initial position when empty) after nothing.
 UciMoveRequest RequestAt(const std::string& fen = "", int moveTimeMs = 50);

@@ -2,9 +2,6 @@
 // "Соперник компьютера": the external engine chosen, asked what it is, its strength and time.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +14,7 @@
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/SettingsCommands.h"
+#include "tests/external/ScriptedEngineFiles.h"
 #include "settings/ProgramOptions.h"
 #include "tests/settings/SettingsFixture.h"
 
@@ -41,12 +39,9 @@ protected:
     }
 
     // A scripted UCI engine in the test's folder under `name`, answering "uci" with `script`.
-    std::string Engine(const std::string& name, const std::vector<std::string>& script) {
-        const fs::path engine = folder_ / name;
-        fs::create_symlink(SCRIPTED_ENGINE_PROGRAM, engine);
-        std::ofstream out(folder_ / (name + ".script"));
-        for (const std::string& line : script) out << "uci " << line << '\n';
-        return engine.string();
+    std::string Engine(const std::string& name, std::vector<std::string> script) {
+        for (std::string& line : script) line = "uci " + line;
+        return tavlorex::test::InstallScriptedEngine(folder_, name, script);
     }
 
     // The menu command, with `act` driving its dialog.
@@ -58,9 +53,7 @@ protected:
     // What the dialog says of the chosen program, once the program has answered.
     static std::string Note(DialogDriver& page) {
         ui::Control note = page.dialog().GetControl(IDC_OP_IDENTITY);
-        const QDeadlineTimer enough(30000);
-        while (note.Text() == "Движок запускается..." && !enough.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        tavlorex::test::RunEventsUntil([&] { return note.Text() != "Движок запускается..."; });
         return note.Text();
     }
     static bool Enabled(DialogDriver& page, int id) {
@@ -95,7 +88,7 @@ TEST_F(OpponentDialog, ChoosesAnEngineThatSaysWhatItOffersAndApplyKeepsIt) {
         page.SetText(IDC_OP_TIME, "5");
         page.Click(IDOK);
     });
-    EXPECT_EQ(ProgramOpt.numbers[ExternalOpponent], 1);
+    EXPECT_EQ(ProgramOpt.numbers[PlayExternalEngine], 1);
     EXPECT_EQ(ProgramOpt.texts[ExternalEnginePath], engine);
     EXPECT_EQ(ProgramOpt.numbers[ExternalLimitStrength], 1);
     EXPECT_EQ(ProgramOpt.numbers[ExternalElo], 1800);
@@ -118,7 +111,7 @@ TEST_F(OpponentDialog, ChoosesAnEngineThatSaysWhatItOffersAndApplyKeepsIt) {
 }
 
 TEST_F(OpponentDialog, F1OpensTheTopicOfTheControlsGroup) {
-    ProgramOpt.numbers[ExternalOpponent] = 1;
+    ProgramOpt.numbers[PlayExternalEngine] = 1;
     ProgramOpt.numbers[ExternalLimitStrength] = 1;
     RunDialog([&](DialogDriver& page) {
         for (int id : {IDC_OP_BROWSE, IDC_OP_ELO, IDC_OP_TIME}) {
@@ -145,7 +138,7 @@ TEST_F(OpponentDialog, SaysWhyAProgramDoesNotServe) {
                 {"say option name Skill Level type spin default 3 min 1 max 9", "say uciok"}),
          "Движок без имени:\nуровень 1 - 9"},
     };
-    ProgramOpt.numbers[ExternalOpponent] = 1;
+    ProgramOpt.numbers[PlayExternalEngine] = 1;
     RunDialog([&](DialogDriver& page) {
         for (const auto& c : cases) {
             page.SetText(IDC_OP_PATH, c.path);
@@ -156,7 +149,7 @@ TEST_F(OpponentDialog, SaysWhyAProgramDoesNotServe) {
 }
 
 TEST_F(OpponentDialog, OffersTheProgramsOwnEngineFirstAndTheSystemsEngines) {
-    ProgramOpt.numbers[ExternalOpponent] = 1;
+    ProgramOpt.numbers[PlayExternalEngine] = 1;
     RunDialog([&](DialogDriver& page) {
         ui::ComboBox paths = page.dialog().GetComboBox(IDC_OP_PATH);
         ASSERT_GE(paths.GetCount(), 2);

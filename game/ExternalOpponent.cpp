@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/ExternalOpponent.h"
+
+#include <utility>
+
+#include "app/CChessDlg.h"
+#include "game/GameHistory.h"
+#include "external/UciFailureText.h"
+#include "platform/MessageBox.h"
+#include "settings/ProgramOptions.h"
+
+namespace {
+
+UciStrength ChosenStrength() {
+    const auto& n = ProgramOpt.numbers;
+    return {n[ExternalLimitStrength] != 0, n[ExternalElo], n[ExternalSkill]};
+}
+
+}  // namespace
+
+ExternalOpponent::ExternalOpponent(std::unique_ptr<ui::SingleShotTimer> timer)
+    : engine_(std::move(timer)) {}
+
+void ExternalOpponent::Ask(std::function<void(int move)> answer) {
+    Cancel();
+    const int question = question_;
+    promotion_ = -1;
+    engine_.Configure(ProgramOpt.texts[ExternalEnginePath], ChosenStrength());
+    const GameHistory history = ReadGameHistory();
+    UciMoveRequest request{history.start, history.moves, history.positions.back(),
+                           1000 * ProgramOpt.numbers[ExternalMoveSeconds]};
+    engine_.AskMove(std::move(request),
+                    [this, question, answer = std::move(answer)](const UciMoveAnswer& reply) {
+                        if (question != question_) return;
+                        if (!reply.move) {
+                            OfferBuiltIn(reply, answer);
+                            return;
+                        }
+                        promotion_ = reply.move->promotion;
+                        answer(reply.move->from * 64 + reply.move->to);
+                    });
+}
+
+void ExternalOpponent::Cancel() {
+    ++question_;
+    engine_.Cancel();
+    builtIn_.Cancel();
+}
+
+void ExternalOpponent::OfferBuiltIn(const UciMoveAnswer& failed, std::function<void(int)> answer) {
+    const int question = question_;
+    const std::string why =
+        UciFailureText(*failed.failure, engine_.Path(), engine_.Identity().name, failed.engineText);
+    const ui::Answer choice =
+        ui::ShowMessage(why + "\n\nСделать этот ход встроенным движком?", "Внешний движок",
+                        ui::Buttons::YesNo, ui::Icon::Warning, MainWnd);
+    // The game may have been left while the question was up.
+    if (question != question_) return;
+    if (choice == ui::AnswerYes)
+        builtIn_.Ask(std::move(answer));
+    else
+        answer(-1);
+}
+
+void UseChosenOpponent() {
+    const bool external = ProgramOpt.numbers[PlayExternalEngine] != 0;
+    if (external == (dynamic_cast<ExternalOpponent*>(&CurrentOpponent()) != nullptr)) return;
+    if (external)
+        SetOpponent(std::make_unique<ExternalOpponent>());
+    else
+        SetOpponent(std::make_unique<EngineOpponent>());
+}
+
+std::string ExternalEngineName() {
+    auto* external = dynamic_cast<ExternalOpponent*>(&CurrentOpponent());
+    return external ? external->Engine().Identity().name : "";
+}
+
+void EndExternalOpponent() {
+    if (dynamic_cast<ExternalOpponent*>(&CurrentOpponent()))
+        SetOpponent(std::make_unique<EngineOpponent>());
+}
