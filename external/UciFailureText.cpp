@@ -6,7 +6,8 @@ std::string UciFailureText(UciFailure failure, const std::string& path, const st
     const std::string engine = "Внешний движок " + (name.empty() ? "" : "«" + name + "» ");
     switch (failure) {
     case UciFailure::Missing:
-        return path.empty() ? "Внешний движок не выбран: укажите его программу в настройках."
+        return path.empty() ? "Программа внешнего движка не выбрана: укажите ее командой\n\"Игра\" "
+                              "- \"Соперник компьютера...\"."
                             : "Программа внешнего движка\n" + path +
                                   "\nне запускается: файла нет или он не является программой.";
     case UciFailure::NotUci: return "Программа\n" + path + "\nне отвечает как движок UCI.";
