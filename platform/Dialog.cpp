@@ -416,6 +416,19 @@ Dialog::~Dialog() {
     open.erase(std::remove(open.begin(), open.end(), impl_.get()), open.end());
 }
 
+namespace detail {
+void ActivateTopDialog() {
+    const auto& open = OpenDialogs();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        QWidget* w = (*it)->window ? (*it)->window->window() : nullptr;
+        if (w && w->isVisible()) {
+            w->activateWindow();
+            return;
+        }
+    }
+}
+}  // namespace detail
+
 namespace {
 void FocusFirstControl(Dialog::Impl& impl) {
     for (auto& c : impl.controls) {

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "platform/detail/DialogImpl.h"
+
 namespace ui {
 
 namespace {
@@ -27,6 +29,10 @@ ModalScope::ModalScope() {
 }
 
 ModalScope::~ModalScope() {
+    // A window manager gives the activation back to the window below only as it pleases (a box
+    // closed just before its dialog leaves none active): the program's window now on top takes
+    // it, so that the keyboard works there without a click.
+    ActivateTopDialog();
     if (--depth == 0 && Observer()) Observer()(false);
 }
 

@@ -96,4 +96,10 @@ struct Dialog::Impl {
     static Impl* OfWindow(const QWidget* w);
 };
 
+namespace detail {
+// Gives the activation, and so the keyboard, to the innermost open dialog that is shown (the
+// main window when no other is open).
+void ActivateTopDialog();
+}  // namespace detail
+
 }  // namespace ui

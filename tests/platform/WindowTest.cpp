@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Top-level windows as the desktop sees them: which are modal while they run.
+// Top-level windows as the desktop sees them: which are modal while they run, and which has
+// the keyboard when one closes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/Dialog.h"
+#include "platform/MessageBox.h"
 #include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/DialogImpl.h"
 
@@ -13,11 +18,20 @@ namespace {
 
 using namespace res;
 
-constexpr int kAppWindow = 9101, kDialog = 9102;
+constexpr int kAppWindow = 9101, kDialog = 9102, kOwner = 9103;
+constexpr int kOwnerButton = 9104;
 
 const DialogTemplate kAppWindowTemplate{
     kAppWindow, "Главное окно", 100, 60, Caption | SystemMenu | AppWindow, 0, {}};
 const DialogTemplate kDialogTemplate{kDialog, "Диалог", 100, 60, Caption | ModalFrame, 0, {}};
+const DialogTemplate kOwnerTemplate{
+    kOwner,
+    "Главное окно",
+    100,
+    60,
+    Caption | SystemMenu | AppWindow,
+    0,
+    {{kOwnerButton, PushButton, {5, 5, 50, 14}, "Кнопка", TabStop}}};
 
 // The modality the window had while its loop ran.
 Qt::WindowModality ModalityWhileRunning(int templateId) {
@@ -35,6 +49,61 @@ TEST(Windows, TheMainWindowRunsUnflaggedAndDialogsRunModal) {
     ui::test::TemplateForTests appWindow(kAppWindowTemplate), dialog(kDialogTemplate);
     EXPECT_EQ(ModalityWhileRunning(kAppWindow), Qt::NonModal);
     EXPECT_EQ(ModalityWhileRunning(kDialog), Qt::ApplicationModal);
+}
+
+// Closes the message box on top once its loop runs, then does `then`.
+void AnswerTheBoxLater(std::function<void()> then = {}) {
+    QTimer::singleShot(0, [then] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        if (then) then();
+    });
+}
+
+// Whatever closed last, a box or a dialog, or a box just before its dialog, the main window has
+// the keyboard again on the control it had.
+TEST(Windows, TheWindowBelowGetsTheKeyboardBackWhenOneCloses) {
+    ui::test::TemplateForTests owner(kOwnerTemplate), dialog(kDialogTemplate);
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    auto box = [] { ui::ShowMessage("Сообщение", "Окно", ui::Buttons::Ok, ui::Icon::None); };
+    const Case cases[] = {
+        {"a message box",
+         [box] {
+             AnswerTheBoxLater();
+             box();
+         }},
+        {"a dialog",
+         [] {
+             ui::Dialog over(kDialog);
+             QTimer::singleShot(0, [&over] { over.EndDialog(1); });
+             over.RunModal();
+         }},
+        {"a box, then at once its dialog",
+         [box] {
+             ui::Dialog over(kDialog);
+             QTimer::singleShot(0, [&over, box] {
+                 AnswerTheBoxLater();
+                 box();
+                 over.EndDialog(1);
+             });
+             over.RunModal();
+         }},
+    };
+    ui::Dialog main(kOwner);
+    main.Create();
+    QWidget* mainWindow = main.impl().window->window();
+    for (const Case& c : cases) {
+        mainWindow->activateWindow();
+        main.GetControl(kOwnerButton).SetFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), mainWindow) << c.what;
+        c.run();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), mainWindow) << c.what;
+        EXPECT_EQ(main.FocusedControlId(), kOwnerButton) << c.what;
+    }
 }
 
 }  // namespace
