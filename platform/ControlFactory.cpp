@@ -174,7 +174,10 @@ QWidget* MakeListBox(const Making& m) {
         l->setWrapping(true);
         l->setResizeMode(QListView::Adjust);
     }
-    if (m.Has(res::OwnerDrawFixed)) l->setItemDelegate(new OwnerDrawDelegate(m.core, l));
+    if (m.Has(res::OwnerDrawFixed))
+        l->setItemDelegate(new OwnerDrawDelegate(m.core, l));
+    else if (m.Has(res::NoSelection))
+        l->setItemDelegate(new PlainItemDelegate(l));
     for (const std::string& item : m.row.items) l->addItem(QString::fromStdString(item));
     QObject::connect(l, &QListWidget::currentRowChanged, l, [d = &m.dialog, c = &m.core](int) {
         if (!c->settingFromCode) d->NotifySelChange(c->id);

@@ -63,6 +63,13 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
 
 // ---- Owner draw -----------------------------------------------------------------------------
 
+void PlainItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    QStyledItemDelegate::paint(painter, plain, index);
+}
+
 void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     painter->save();

@@ -75,6 +75,15 @@ private:
     ControlCore& core_;
 };
 
+// The items of a list that has no selection: never marked as current or focused, whatever
+// the keyboard or a review does with the current item.
+class PlainItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
 class ComboWidget : public QComboBox {
 public:
     ComboWidget(ControlCore& core, QWidget* parent) : QComboBox(parent), core_(core) {}

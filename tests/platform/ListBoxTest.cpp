@@ -72,6 +72,24 @@ TEST_F(ListBoxes, EmptyingOneStartsTheNextContentsAtTheTop) {
     EXPECT_EQ(Widget(kText).verticalScrollBar()->value(), 0);
 }
 
+// The move list and the lesson texts: the current item (the last move shown, an entry under
+// review) looks like every other, with the keyboard on the list or elsewhere.
+TEST_F(ListBoxes, ANoSelectionListMarksNoEntry) {
+    Fill(kText, 3);
+    ui::ListBox list = dlg.GetListBox(kText);
+    list.SetCurSel(-1);
+    QApplication::processEvents();
+    const QImage unmarked = Widget(kText).grab().toImage();
+    list.SetCurSel(1);
+    Widget(kText).setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(Widget(kText).hasFocus());
+    EXPECT_TRUE(Widget(kText).grab().toImage() == unmarked) << "focused on its current entry";
+    Widget(kPieces).setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(Widget(kText).grab().toImage() == unmarked) << "its current entry";
+}
+
 TEST_F(ListBoxes, AMultiColumnListWithoutTheScrollStyleShowsItsItemsWhole) {
     ui::ListBox pieces = dlg.GetListBox(kPieces);
     for (int i = 0; i < 4; ++i) {
