@@ -6,6 +6,6 @@ namespace ui {
 class Dialog;
 }
 
-// Names and descriptions of the main window's controls and board; tooltips on the picture
-// buttons, which show no text of their own.
+// Names and descriptions of the main window's controls and of its board, a grid of 64 cells;
+// tooltips on the picture buttons, which show no text of their own.
 void NameMainWindowControls(ui::Dialog& dlg);

@@ -151,6 +151,7 @@ void DrawBoard() {
     DrawClocks(dc);
     dlg.BoardSurface->CopyTo(dlg, 0, 0);
     FitWindowToClocks();
+    dlg.ClientCellsChanged();
     UpdateCaption();
     if (ComputerThinking()) dlg.GreyCommandsWhileThinking();
 }

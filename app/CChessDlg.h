@@ -28,6 +28,9 @@ public:
     bool OnClientKey(const ui::KeyStroke& key) override;
     // A square's tooltip: its name and what stands on it.
     std::string ClientToolTip(int x, int y) override;
+    // The board's cells for screen readers: each named as its tooltip.
+    std::string ClientCellName(int cell) override;
+    ui::Rect ClientCellRect(int cell) override;
 
     // ---- Kept for the whole run (made by OnInitDialog, freed by ShutDown) -----------------
     std::unique_ptr<ui::Surface> BoardSurface;  // 394 x 406, the board is drawn here whole

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's commands, buttons, sliders and mouse do: one table, one line per
 // command. A command id is shared by a menu item, its accelerator and a button of the same id.
+#include "app/BoardDrawing.h"
 #include "app/CAboutDlg.h"
 #include "app/CChessDlg.h"
 #include "app/ClockDrawing.h"
@@ -131,6 +132,10 @@ std::string CChessDlg::ClientToolTip(int x, int y) {
     const int square = BoardSquareAt(x, y);
     return square == -1 ? ClockToolTip(x, y) : SquareDescription(square);
 }
+
+std::string CChessDlg::ClientCellName(int cell) { return SquareDescription(SquareOfCell(cell)); }
+
+ui::Rect CChessDlg::ClientCellRect(int cell) { return CellRect(cell); }
 
 void CChessDlg::OnLButtonDown(int x, int y) {
     if (GameMode == GameModeTutorial)

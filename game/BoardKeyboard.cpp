@@ -13,7 +13,9 @@
 #include "game/GameState.h"
 #include "formats/Notation.h"
 #include "formats/SquareName.h"
+#include "game/PieceNames.h"
 #include "game/PromotionChoice.h"
+#include "game/Review.h"
 #include "game/TakeBackMove.h"
 #include "game/UndoRules.h"
 #include "platform/MessageBox.h"
@@ -28,7 +30,9 @@ int cursorCell = kStartCell;
 std::string typed;
 
 void ShowCursor() {
-    if (MainDlg) MainDlg->SetClientFocusFrame(CellRect(cursorCell));
+    if (!MainDlg) return;
+    MainDlg->SetClientFocusFrame(CellRect(cursorCell));
+    MainDlg->SetClientCurrentCell(cursorCell);
 }
 
 // A click at the middle of the cell that shows `square`, as the mouse gives it.
@@ -156,12 +160,8 @@ void PlayTypedMove(const std::string& text) {
 }
 
 std::string SquareDescription(int square) {
-    static const char* const pieces[] = {"пешка", "слон", "конь", "ладья", "ферзь", "король"};
-    static const char* const whites[] = {"белая", "белый", "белый", "белая", "белый", "белый"};
-    static const char* const blacks[] = {"чёрная", "чёрный", "чёрный",
-                                         "чёрная", "чёрный", "чёрный"};
-    const int code = Chess_Board[square];
-    if (code < 1 || code > 12) return SquareName(square) + ", пусто";
-    const int kind = (code - 1) / 2;
-    return SquareName(square) + ", " + ((code % 2) ? whites : blacks)[kind] + " " + pieces[kind];
+    // What is drawn there: a past position while one is looked at.
+    const int code = CurrentShownPosition().board[square];
+    const std::string piece = PieceName(code);
+    return SquareName(square) + ", " + (piece.empty() ? "пусто" : piece);
 }

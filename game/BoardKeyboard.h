@@ -21,5 +21,5 @@ bool BoardKey(int key, const std::string& text);
 // Plays the move `text` names in the game's position, as the two clicks of its squares.
 void PlayTypedMove(const std::string& text);
 
-// "e4, белый конь", "d5, пусто": the square and what stands on it.
+// "e4, белый конь", "d5, пусто": the square and what stands on it in the position shown.
 std::string SquareDescription(int square);

@@ -9,6 +9,7 @@
 #include "game/GameClock.h"
 #include "game/GameEnd.h"
 #include "game/Opponent.h"
+#include "game/SpokenMove.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 
@@ -55,11 +56,14 @@ void PlayAnswer(int move) {
     Opt[SearchDepth] = Deep_Look;
     // The time the search took counts: a flag that fell meanwhile ends the game first.
     if (move < 0 || FlagFalls()) return;
-    ExecuteMove(move / 64, move % 64, CurrentOpponent().AnswerPromotion());
+    const PlayedMove played =
+        ExecuteMove(move / 64, move % 64, CurrentOpponent().AnswerPromotion());
     BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
     ClockMoveMade();
     ClearOurArray();
     DrawBoard();
+    if (MainDlg)
+        MainDlg->Announce("Ход компьютера: " + SpokenMove(played, Chess_Board[played.to]) + ".");
     CheckGameEnd();
 }
 

@@ -62,7 +62,7 @@ int MoveCastlingRook(int from, int to, int n) {
 
 }  // namespace
 
-void ExecuteMove(int from, int to, int promotion) {
+PlayedMove ExecuteMove(int from, int to, int promotion) {
     const int n = How_Many_Steps;
     const int s = BlackOrWhite;
     const int taken = Chess_Board[to];
@@ -105,4 +105,5 @@ void ExecuteMove(int from, int to, int promotion) {
     Check = HaveYouCheck(s == 1 ? 0 : 1) + HaveYouStale();
     RecordMove(from, to, n, kind, Check, captured);
     How_Many_Steps = n + 1;
+    return {from, to, kind, captured, Check};
 }

@@ -7,4 +7,11 @@
 // mover's side; the caller flips it. A promotion becomes `promotion` (0 bishop, 1 knight,
 // 2 rook, 3 queen) when it is given, as a replayed game says; otherwise the piece is chosen as
 // in play.
-void ExecuteMove(int from, int to, int promotion = -1);
+// Returns what the move was, as the move list records it.
+struct PlayedMove {
+    int from, to;
+    int kind;      // MoveKind
+    int captured;  // the code taken, -1 for none
+    int status;    // the new Check
+};
+PlayedMove ExecuteMove(int from, int to, int promotion = -1);

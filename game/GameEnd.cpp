@@ -5,6 +5,7 @@
 #include "engine/kestrune.h"
 #include "game/CGameResultDlg.h"
 #include "game/DrawByRule.h"
+#include "game/GameResultText.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Review.h"
@@ -17,6 +18,7 @@ namespace {
 // The summary, a tournament game's result, then the new game; outside a tournament the user
 // may keep the finished game on the board instead.
 void EndGame() {
+    if (MainDlg) MainDlg->Announce("Партия окончена. " + MakeGameResultText().outcome);
     const int answer = CGameResultDlg().RunModal();
     if (GameMode == GameModeTournament) RecordTournamentResult();
     if (GameMode != GameModeTournament && answer == IDC_RESULT_REVIEW)

@@ -179,6 +179,9 @@ UpDownWidget::UpDownWidget(ControlCore& core, QWidget* parent) : QWidget(parent)
     };
     up_ = make(Qt::UpArrow, -1);
     down_ = make(Qt::DownArrow, +1);
+    // The upper arrow raises the value, as on every up-down control.
+    up_->setAccessibleName(QStringLiteral("Больше"));
+    down_->setAccessibleName(QStringLiteral("Меньше"));
 }
 
 void UpDownWidget::resizeEvent(QResizeEvent*) {

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -163,8 +164,14 @@ void Control::SetToolTip(const std::string& utf8) {
 
 void Control::SetAccessibleName(const std::string& name, const std::string& description) {
     if (!core_ || !core_->widget) return;
-    core_->widget->setAccessibleName(QString::fromStdString(name));
-    core_->widget->setAccessibleDescription(QString::fromStdString(description));
+    std::vector<QWidget*> named{core_->widget};
+    // A combo box's list speaks for it while it is open.
+    if (auto* combo = qobject_cast<QComboBox*>(core_->widget.data()))
+        named.push_back(combo->view());
+    for (QWidget* w : named) {
+        w->setAccessibleName(QString::fromStdString(name));
+        w->setAccessibleDescription(QString::fromStdString(description));
+    }
 }
 
 void Control::RepaintNow() {

@@ -22,6 +22,7 @@
 #include "platform/Help.h"
 #include "platform/ModalWatch.h"
 #include "platform/detail/ArtLibrary.h"
+#include "platform/detail/Accessibility.h"
 #include "platform/detail/ControlWidgets.h"
 #include "platform/detail/DrawContextImpl.h"
 #include "platform/detail/Script.h"
@@ -55,7 +56,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { impl_.PaintClient(this); }
-    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusInEvent(QFocusEvent*) override {
+        update();
+        // After the desktop has been told the client area has the focus: then its cell.
+        QMetaObject::invokeMethod(
+            this, [this] { detail::TellCurrentCell(impl_); }, Qt::QueuedConnection);
+    }
     void focusOutEvent(QFocusEvent*) override { update(); }
     bool event(QEvent* e) override {
         if (e->type() != QEvent::ToolTip) return QWidget::event(e);
@@ -116,6 +122,7 @@ Dialog::Impl* Dialog::Impl::OfWindow(const QWidget* w) {
 void Dialog::Impl::Build(QWidget* parentWidget) {
     Destroy();
     EnsureApplication();
+    detail::InstallAccessibility();
     tmpl = detail::TestTemplate(templateId);
     if (!tmpl) tmpl = res::FindDialogTemplate(templateId);
     if (!tmpl) detail::ReportMisuse("there is no dialog template " + std::to_string(templateId));
@@ -607,6 +614,14 @@ int Dialog::FocusedControlId() const {
     return core && core->owner == this ? core->id : 0;
 }
 
+void Dialog::NameControls(std::initializer_list<ControlName> names) {
+    for (const ControlName& c : names) {
+        Control control = GetControl(c.id);
+        control.SetAccessibleName(c.name, c.description);
+        if (c.tooltip) control.SetToolTip(c.name);
+    }
+}
+
 void Dialog::SetClientFocusable(bool focusable) {
     if (impl_->client) impl_->client->setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
 }
@@ -624,10 +639,23 @@ void Dialog::SetClientFocusFrame(const Rect& frame) {
     if (impl_->client) impl_->client->update();
 }
 
-void Dialog::SetClientAccessibleName(const std::string& name, const std::string& description) {
-    if (!impl_->client) return;
-    impl_->client->setAccessibleName(QString::fromStdString(name));
-    impl_->client->setAccessibleDescription(QString::fromStdString(description));
+void Dialog::SetClientGrid(int rows, int columns, const std::string& name,
+                           const std::string& description) {
+    impl_->grid = {rows, columns, name, description, impl_->grid.current, {}};
+    detail::TellChangedCells(*impl_);
+}
+
+void Dialog::SetClientCurrentCell(int cell) {
+    if (impl_->grid.current == cell) return;
+    impl_->grid.current = cell;
+    detail::TellCurrentCell(*impl_);
+}
+
+void Dialog::ClientCellsChanged() { detail::TellChangedCells(*impl_); }
+
+void Dialog::Announce(const std::string& text) {
+    impl_->announcement = text;
+    detail::TellAnnouncement(*impl_);
 }
 
 void Dialog::SetClientCursor(int cursorId, const Rect& area) {

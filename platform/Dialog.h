@@ -96,6 +96,10 @@ public:
     virtual bool OnClientKey(const KeyStroke&) { return false; }
     // The tooltip of the client area at client coordinates; empty for none.
     virtual std::string ClientToolTip(int /*x*/, int /*y*/) { return {}; }
+    // What screen readers say of a cell of the client area's grid (SetClientGrid), and where
+    // the cell lies in client pixels.
+    virtual std::string ClientCellName(int /*cell*/) { return {}; }
+    virtual Rect ClientCellRect(int /*cell*/) { return {}; }
 
     // ---- Handlers by control id ----------------------------------------------------------
     // A button click, a menu command or an accelerator (buttons and menu items with the same
@@ -131,6 +135,15 @@ public:
     TreeView GetTreeView(int id);
     TabControl GetTabControl(int id);
     int FocusedControlId() const;  // 0 when no control of this dialog has the focus
+    // What screen readers say of controls that show no text of their own (an edit, a list, a
+    // slider, a picture button), by id; with `tooltip` the name is also the tooltip.
+    struct ControlName {
+        int id;
+        const char* name;
+        const char* description;
+        bool tooltip = false;
+    };
+    void NameControls(std::initializer_list<ControlName> names);
 
     // ---- The client area as a control of its own -----------------------------------------
     // Tab reaches the client area (it comes before the controls in the Tab order, the first
@@ -140,8 +153,17 @@ public:
     void SetClientFocus();
     bool ClientHasFocus() const;
     void SetClientFocusFrame(const Rect& frame);
-    // What screen readers say of the client area.
-    void SetClientAccessibleName(const std::string& name, const std::string& description);
+    // What screen readers see of the client area: a grid (a table) of rows x columns cells
+    // named by ClientCellName, itself named `name`, beside the controls.
+    void SetClientGrid(int rows, int columns, const std::string& name,
+                       const std::string& description);
+    // The cell of the keyboard cursor: screen readers are told it has the focus whenever it
+    // changes and whenever the client area gets the focus.
+    void SetClientCurrentCell(int cell);
+    // The client area's picture changed: screen readers hear of every cell whose name changed.
+    void ClientCellsChanged();
+    // Says `text` to screen readers: it becomes the name of the window's status region.
+    void Announce(const std::string& text);
     // The cursor `cursorId` (a res/ cursor) while the mouse is over `area` of the client area;
     // 0 puts back the window's own cursor everywhere.
     void SetClientCursor(int cursorId, const Rect& area);

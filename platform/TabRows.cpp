@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/detail/Accessibility.h"
 #include "platform/detail/ControlWidgets.h"
 #include "platform/detail/DialogImpl.h"
 
@@ -107,6 +108,7 @@ void TabRows::setCurrentIndex(int index) {
     if (index < 0 || index >= count()) return;
     current_ = index;
     Relayout();
+    TellCurrentTab(*this);
 }
 
 bool TabRows::choose(int index) {
@@ -158,6 +160,13 @@ void TabRows::keyPressEvent(QKeyEvent* event) {
         choose(current_ + 1);
     else
         QWidget::keyPressEvent(event);
+}
+
+void TabRows::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // After the desktop has been told the rows have the focus: then their selected tab.
+    QMetaObject::invokeMethod(
+        this, [this] { TellCurrentTab(*this); }, Qt::QueuedConnection);
 }
 
 void TabRows::resizeEvent(QResizeEvent*) { Relayout(); }

@@ -9,6 +9,7 @@
 #include "settings/CMovesPage.h"
 #include "settings/CPromotionPage.h"
 #include "settings/CRulesPage.h"
+#include "settings/SettingsAccessibleNames.h"
 #include "settings/SettingsHelpTopics.h"
 #include "settings/CTournamentPage.h"
 #include "settings/CTutorialPage.h"
@@ -17,8 +18,8 @@ int LastSettingsTab = 0;
 
 namespace {
 const char* const TabLabels[CSettingsDlg::PageCount] = {
-    "Эффекты", "Ходы", "Превращение", "Обучение", "Уровень", "Турниры", "Разное", "Доска",
-    "Правила",
+    "Эффекты", "Ходы",   "Превращение", "Обучение", "Уровень",
+    "Турниры", "Разное", "Доска",       "Правила",
 };
 // Where a page sits inside the tab control, in pixels.
 constexpr int PageLeft = 10, PageTop = 45;
@@ -50,7 +51,9 @@ bool CSettingsDlg::OnInitDialog() {
     for (int i = 0; i < PageCount; ++i) {
         tabs.InsertItem(i, TabLabels[i], reinterpret_cast<std::intptr_t>(pages_[i].get()));
         pages_[i]->CreateChild(*this, IDC_SETTINGS_TABS, PageLeft, PageTop);
+        NameSettingsControls(*pages_[i]);
     }
+    NameSettingsControls(*this);
     if (LastSettingsTab < 0 || LastSettingsTab >= PageCount) LastSettingsTab = 0;
     tabs.SetCurSel(LastSettingsTab);
     pages_[LastSettingsTab]->Show(true);

@@ -12,6 +12,7 @@ packages=(
   appstream man-db groff-base
   debhelper dpkg-dev fakeroot lintian
   openbox xdotool imagemagick x11-utils
+  dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   stockfish
 )

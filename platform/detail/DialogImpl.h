@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -59,7 +60,16 @@ struct Dialog::Impl {
     Rect cursorArea;
     int shownCursorId = 0;  // what the client area shows now
     Rect focusFrame;        // drawn while the client area has the focus
-    QImage shownImage;      // the last surface copied to the window
+    // What screen readers see of the client area (Accessibility.h).
+    struct Grid {
+        int rows = 0, columns = 0;
+        std::string name, description;
+        int current = -1;                // the keyboard cursor's cell
+        std::vector<std::string> names;  // the cells' names last told
+    } grid;
+    QPointer<QWidget> statusRegion;  // made by the first Announce
+    std::string announcement;
+    QImage shownImage;  // the last surface copied to the window
     QPoint shownAt;
 
     // Building and tearing down the window.

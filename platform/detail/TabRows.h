@@ -18,6 +18,9 @@ public:
     int count() const { return int(labels_.size()); }
     int insertTab(int index, const QString& label);
     QString tabText(int index) const { return labels_[std::size_t(index)]; }
+    QRect tabRect(int index) const {
+        return index >= 0 && index < int(rects_.size()) ? rects_[std::size_t(index)] : QRect();
+    }
     int currentIndex() const { return current_; }
     // Selects a tab without asking or telling the dialog.
     void setCurrentIndex(int index);
@@ -30,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "app/BoardDrawing.h"
 #include "game/BoardKeyboard.h"
 #include "game/BoardOrientation.h"
+#include "game/Review.h"
 #include "platform/detail/ControlCore.h"
 #include "platform/detail/DialogImpl.h"
 #include "res/resource.h"
@@ -22,6 +23,11 @@ using tavlorex::test::SquareOf;
 class BoardKeyboardTest : public MainWindowTest {
 protected:
     QWidget* Board() { return dlg->impl().client; }
+    // The board's table: the first child of the client area for screen readers.
+    QAccessibleInterface* Grid() {
+        QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(Board());
+        return pane && pane->childCount() > 0 ? pane->child(0) : nullptr;
+    }
 
     void StartWithFocus() {
         Start();
@@ -216,8 +222,51 @@ TEST_F(BoardKeyboardTest, ControlsAndBoardHaveRussianNames) {
         EXPECT_FALSE(AccessibleText(widget, QAccessible::Description).isEmpty());
         EXPECT_EQ(widget->toolTip().toStdString(), e.tooltip ? e.name : "");
     }
-    EXPECT_EQ(AccessibleText(Board(), QAccessible::Name).toStdString(), "Шахматная доска");
-    EXPECT_FALSE(AccessibleText(Board(), QAccessible::Description).isEmpty());
+    QAccessibleInterface* board = Grid();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name).toStdString(), "Шахматная доска");
+    EXPECT_FALSE(board->text(QAccessible::Description).isEmpty());
+}
+
+// The board is a table of 64 cells, each named by what is drawn on it: a past position while
+// one is looked at, and the squares as they lie on a turned board.
+TEST_F(BoardKeyboardTest, BoardIsATableOfCellsNamedAfterWhatIsDrawn) {
+    StartWithFocus();
+    QAccessibleInterface* board = Grid();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Table);
+    ASSERT_EQ(board->childCount(), 64);
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 8);
+    EXPECT_EQ(table->columnCount(), 8);
+    const auto name = [&](int row, int column) {
+        return table->cellAt(row, column)->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(name(0, 0), "a8, чёрная ладья");
+    EXPECT_EQ(name(7, 4), "e1, белый король");
+    EXPECT_EQ(name(3, 3), "d5, пусто");
+    QAccessibleInterface* e2 = table->cellAt(6, 4);
+    EXPECT_EQ(e2->role(), QAccessible::Cell);
+    EXPECT_EQ(board->indexOfChild(e2), 52);
+    EXPECT_EQ(e2->tableCellInterface()->rowIndex(), 6);
+    EXPECT_EQ(e2->tableCellInterface()->columnIndex(), 4);
+    // The cell covers its square on the screen.
+    const QRect e2Rect = e2->rect();
+    EXPECT_EQ(e2Rect.size(), QSize(40, 40));
+    EXPECT_EQ(e2Rect.topLeft(), Board()->mapToGlobal(QPoint(40 + 40 * 4, 40 + 40 * 6)));
+    EXPECT_EQ(board->childAt(e2Rect.center().x(), e2Rect.center().y()), e2);
+
+    TypeMove("e2e4");
+    EXPECT_EQ(name(4, 4), "e4, белая пешка");
+    ReviewBack();
+    EXPECT_EQ(name(4, 4), "e4, пусто");
+    EXPECT_EQ(name(6, 4), "e2, белая пешка");
+    EXPECT_EQ(dlg->ClientToolTip(65 + 40 * 4, 65 + 40 * 6), "e2, белая пешка");
+    ReviewLast();
+    TurnBoard();
+    EXPECT_EQ(name(0, 0), "h1, белая ладья");
+    EXPECT_EQ(name(3, 3), "e4, белая пешка");
 }
 
 TEST_F(BoardKeyboardTest, SquareTooltipsNameTheSquareAndItsPiece) {
