@@ -52,6 +52,11 @@ TimeControlFields::TimeControlFields(ui::Dialog& dialog) : dialog_(dialog) {
 }
 
 void TimeControlFields::Show() {
+    dialog_.NameControls({
+        {IDC_CLOCK_PRESET, "Часы новой партии", "Без часов, обычный контроль или другой"},
+        {IDC_CLOCK_MINUTES, "Минут на партию", "Время каждой стороны в начале партии"},
+        {IDC_CLOCK_INCREMENT, "Секунд за ход", "Добавка к времени после каждого хода"},
+    });
     ui::ComboBox list = dialog_.GetComboBox(IDC_CLOCK_PRESET);
     list.ResetContent();
     for (int i = 0; i <= kPresetCount; ++i)
