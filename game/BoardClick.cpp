@@ -9,6 +9,7 @@
 #include "game/ExecuteMove.h"
 #include "game/GameClock.h"
 #include "game/GameEnd.h"
+#include "game/GameSounds.h"
 #include "game/BoardOrientation.h"
 #include "game/GameState.h"
 #include "game/Review.h"
@@ -40,7 +41,7 @@ void SelectPiece(int square) {
 void MakePlayersMove(int square) {
     FINISH = square;
     if (!IsTarget(FINISH) || FlagFalls()) return;
-    ExecuteMove(START, FINISH);
+    PlayGameSound(SoundOfMove(ExecuteMove(START, FINISH)));
     BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
     ClockMoveMade();
     NumbHfStep = 0;

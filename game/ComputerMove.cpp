@@ -8,6 +8,7 @@
 #include "game/ExternalOpponent.h"
 #include "game/GameClock.h"
 #include "game/GameEnd.h"
+#include "game/GameSounds.h"
 #include "game/Opponent.h"
 #include "game/SpokenMove.h"
 #include "res/resource.h"
@@ -58,6 +59,7 @@ void PlayAnswer(int move) {
     if (move < 0 || FlagFalls()) return;
     const PlayedMove played =
         ExecuteMove(move / 64, move % 64, CurrentOpponent().AnswerPromotion());
+    PlayGameSound(SoundOfMove(played));
     BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
     ClockMoveMade();
     ClearOurArray();

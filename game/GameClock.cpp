@@ -6,6 +6,7 @@
 #include "game/ComputerMove.h"
 #include "game/GameEnd.h"
 #include "game/GameEndCause.h"
+#include "game/GameSounds.h"
 #include "game/GameState.h"
 #include "game/MatingMaterial.h"
 #include "platform/ModalWatch.h"
@@ -13,6 +14,8 @@
 #include "settings/TimeControlFields.h"
 #include "tournament/TournamentState.h"
 #include "tournament/TournamentTimeControl.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -25,6 +28,17 @@ bool ShouldRun() {
 }
 
 void FollowState() { gameClock.SetRunning(ShouldRun(), ui::MonotonicMs()); }
+
+// The running clock's sound as it goes below its low mark; once a crossing, per side.
+void WarnOfLowTime() {
+    static std::int64_t lastSeen[2] = {INT64_MAX, INT64_MAX};
+    const int side = RunningClockSide();
+    if (side != 0 && side != 1) return;
+    const std::int64_t now = ClockRemaining(side);
+    if (ClockTurnsLow(lastSeen[side], now, gameClock.Control().minutes))
+        PlayGameSound(ui::Sound::ClockLow);
+    lastSeen[side] = now;
+}
 
 // The modal windows stop the clock from the moment they open to the moment they close.
 void WatchModalWindows() {
@@ -92,7 +106,8 @@ bool FlagFalls() {
 void TickGameClock() {
     if (ui::ModalWindowShown()) return;
     LetGameClockRun();
-    FlagFalls();
+    if (FlagFalls()) return;
+    WarnOfLowTime();
 }
 
 std::int64_t ClockRemaining(int side) { return gameClock.Remaining(side, ui::MonotonicMs()); }

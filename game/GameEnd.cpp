@@ -6,6 +6,7 @@
 #include "game/CGameResultDlg.h"
 #include "game/DrawByRule.h"
 #include "game/GameResultText.h"
+#include "game/GameSounds.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Review.h"
@@ -18,6 +19,7 @@ namespace {
 // The summary, a tournament game's result, then the new game; outside a tournament the user
 // may keep the finished game on the board instead.
 void EndGame() {
+    PlayGameSound(ui::Sound::GameEnd);
     if (MainDlg) MainDlg->Announce("Партия окончена. " + MakeGameResultText().outcome);
     const int answer = CGameResultDlg().RunModal();
     if (GameMode == GameModeTournament) RecordTournamentResult();

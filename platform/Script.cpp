@@ -31,6 +31,8 @@ std::optional<std::optional<std::string>> ScriptedFileDialog(bool save,
 
 bool ScriptedHelp(int topicId) { return installed && installed->Help(topicId); }
 
+bool ScriptedSound(Sound sound) { return installed && installed->PlaySound(sound); }
+
 const res::DialogTemplate* TestTemplate(int id) {
     return installed ? installed->TestTemplate(id) : nullptr;
 }

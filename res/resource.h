@@ -339,3 +339,6 @@ inline constexpr int IDC_OP_SKILL_LABEL = 2679;
 inline constexpr int IDC_OP_SKILL = 2680;
 inline constexpr int IDC_OP_TIME_LABEL = 2681;
 inline constexpr int IDC_OP_TIME = 2682;
+
+// ---- Sounds (2900..2909) --------------------------------------------------------------------
+inline constexpr int IDC_BD_SOUNDS = 2900;  // page "Доска": the sounds on or off

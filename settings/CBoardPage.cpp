@@ -9,6 +9,7 @@ CBoardPage::CBoardPage() : SettingsPage(IDD_PAGE_BOARD) {
     BindProgramCheckBox(IDC_BD_TURN_EACH_MOVE, TurnAfterEachMove);
     BindProgramCheckBox(IDC_BD_SHOW_LAST_MOVE, ShowLastMove);
     BindProgramCheckBox(IDC_BD_SHOW_CHECK, ShowCheck);
+    BindProgramCheckBox(IDC_BD_SOUNDS, Sounds);
 }
 
 bool CBoardPage::OnInitDialog() {

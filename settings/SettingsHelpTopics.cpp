@@ -86,6 +86,7 @@ void SetSettingsHelpTopics(ui::Dialog& settingsDialog) {
         {2424, 2424},
         {2425, 2425},
         {2426, 2426},
+        {2900, 2900},
         // "Правила"
         {2301, 2301},
         {2302, 2301},

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-multimedia-dev
   libgtest-dev libgmock-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
   xvfb xauth desktop-file-utils poppler-utils

@@ -9,6 +9,7 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Sound.h"
 #include "res/DialogTemplate.h"
 
 namespace ui::detail {
@@ -24,6 +25,7 @@ public:
     virtual std::optional<std::optional<std::string>>
     FileDialog(bool save, const FileDialogOptions& options) = 0;
     virtual bool Help(int topicId) = 0;
+    virtual bool PlaySound(Sound sound) = 0;
     virtual const res::DialogTemplate* TestTemplate(int id) = 0;
     // False when no script runs to take the failure.
     virtual bool Fail(const std::string& message) = 0;
@@ -42,6 +44,8 @@ std::optional<std::optional<std::string>> ScriptedFileDialog(bool save,
                                                              const FileDialogOptions& options);
 // True when the script took the help request.
 bool ScriptedHelp(int topicId);
+// True when the script took the sound (it records it; nothing is heard).
+bool ScriptedSound(Sound sound);
 // The template a test put in place of dialog `id`, or nullptr.
 const res::DialogTemplate* TestTemplate(int id);
 

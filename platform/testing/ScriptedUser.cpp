@@ -113,6 +113,7 @@ struct ScriptedUser::Impl {
   std::vector<ShownFileDialog> fileDialogs;
   std::vector<int> dialogsRun;
   std::vector<int> help;
+  std::vector<Sound> sounds;
 
   void Fail(const std::string &message) { Reporter()(message); }
 
@@ -180,6 +181,9 @@ const std::vector<int> &ScriptedUser::DialogsRun() const {
   return impl_->dialogsRun;
 }
 const std::vector<int> &ScriptedUser::HelpShown() const { return impl_->help; }
+const std::vector<Sound> &ScriptedUser::SoundsPlayed() const {
+  return impl_->sounds;
+}
 bool ScriptedUser::AllStepsTaken() const { return impl_->steps.empty(); }
 
 void ScriptedUser::SetFailureReporter(
@@ -584,6 +588,14 @@ public:
     if (!user)
       return false;
     user->impl().help.push_back(topicId);
+    return true;
+  }
+
+  bool PlaySound(Sound sound) override {
+    ScriptedUser *user = ScriptedUser::Current();
+    if (!user)
+      return false;
+    user->impl().sounds.push_back(sound);
     return true;
   }
 };

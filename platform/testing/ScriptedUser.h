@@ -41,6 +41,7 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Sound.h"
 #include "res/DialogTemplate.h"
 
 namespace ui::test {
@@ -114,6 +115,7 @@ public:
     const std::vector<ShownFileDialog>& FileDialogs() const;
     const std::vector<int>& DialogsRun() const;  // template ids in the order they ran
     const std::vector<int>& HelpShown() const;   // topic ids; 0 for the contents
+    const std::vector<Sound>& SoundsPlayed() const;  // recorded; none reaches the speakers
     bool AllStepsTaken() const;
 
     // Where failures go: by default to the error output, then the test program stops.

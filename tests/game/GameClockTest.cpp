@@ -5,6 +5,7 @@
 // its position back while looking through the game does not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -72,6 +73,28 @@ TEST_F(GameClockTest, TheSideToMovesClockRunsAndGainsItsIncrementAndTheWindowSho
     NewGameWith(0, 0);
     EXPECT_EQ(window->WindowRect().Height(), height) << "no clocks, no strip";
     EXPECT_FALSE(GameClock().On());
+}
+
+// The clock's warning sounds once as the running clock goes below ten seconds, for each side.
+TEST_F(GameClockTest, AClockRunningLowSoundsOnceForEachSide) {
+    NewGameWith(3, 0);
+    const auto lowWarnings = [&] {
+        return std::count(user.SoundsPlayed().begin(), user.SoundsPlayed().end(),
+                          ui::Sound::ClockLow);
+    };
+    TestClock::Advance(169'000);
+    TickClocks();
+    EXPECT_EQ(lowWarnings(), 0) << "eleven seconds left";
+    TestClock::Advance(2'000);
+    TickClocks();
+    EXPECT_EQ(lowWarnings(), 1) << "nine seconds left";
+    TestClock::Advance(1'000);
+    TickClocks();
+    EXPECT_EQ(lowWarnings(), 1) << "told once";
+    ClickHalfMove("e2", "e4");
+    TestClock::Advance(171'000);
+    TickClocks();
+    EXPECT_EQ(lowWarnings(), 2) << "then Black's clock";
 }
 
 // A flag falls in the position; the summary must read `outcome`, and the game stays on the board.
