@@ -13,6 +13,7 @@ void NameSettingsControls(ui::Dialog& dlg) {
         dlg.NameControls({
             {IDC_BV_TARGET_COLOUR, "Цвет полей для хода", "Визуализация"},
             {IDC_BV_START_COLOUR, "Цвет начального поля", "Визуализация"},
+            {IDC_BV_SCALE, "Масштаб", "Размер окна и диалогов; действует после перезапуска"},
         });
         break;
     case IDD_PAGE_MOVES:
