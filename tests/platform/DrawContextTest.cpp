@@ -59,6 +59,33 @@ TEST_P(Lines, StopJustBeforeTheEndPoint) {
     EXPECT_GT(count, 0);
 }
 
+// At 100 % a hairline `across` pixels further on is the one-pixel line there, end point left out.
+TEST_P(Lines, HairlinesLieAcrossPixelsBesideTheirLine) {
+    const LineCase c = GetParam();
+    const bool horizontal = c.y0 == c.y1;
+    dc.SelectPen({kBlue, 1});
+    for (int across = 0; across < 3; across += 2) {
+        dc.MoveTo(c.x0, c.y0);
+        dc.HairlineTo(c.x1, c.y1, across);
+    }
+    const int dx = (c.x1 > c.x0) - (c.x1 < c.x0), dy = (c.y1 > c.y0) - (c.y1 < c.y0);
+    for (int x = c.x0 - dx, y = c.y0 - dy;; x += dx, y += dy) {
+        const bool on = (x != c.x0 - dx || y != c.y0 - dy) && (x != c.x1 || y != c.y1);
+        for (int across = 0; across < 4; ++across) {
+            const ui::Colour expected = on && across % 2 == 0 ? kBlue : kWhite;
+            EXPECT_EQ(horizontal ? At(x, y + across) : At(x + across, y), expected)
+                << x << "," << y << " across " << across;
+        }
+        if (x == c.x1 && y == c.y1) break;
+    }
+    // A line of no length, or a slanted one, draws nothing.
+    dc.MoveTo(30, 20);
+    dc.HairlineTo(30, 20);
+    dc.HairlineTo(35, 25);
+    EXPECT_EQ(At(30, 20), kWhite);
+    EXPECT_EQ(At(32, 22), kWhite);
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, Lines,
                          ::testing::Values(LineCase{5, 5, 25, 5}, LineCase{25, 7, 5, 7},
                                            LineCase{8, 3, 8, 20}, LineCase{9, 20, 9, 3}));
