@@ -47,7 +47,6 @@ void UpdateCaption() {
     if (!MainDlg) return;
     MainDlg->SetTitle(CaptionText());
     MainDlg->EnableMenuItem(ID_TOURNAMENT_TABLE, GameMode == GameModeTournament);
-    MainDlg->EnableMenuItem(ID_CROSSTABLE, GameMode == GameModeTournament);
     MainDlg->EnableMenuItem(ID_POSTPONE_TOURNAMENT, GameMode == GameModeTournament);
     for (int command :
          {ID_NEW_GAME, ID_LOAD_GAME, ID_PLAY_HUMAN, ID_NEW_TOURNAMENT, ID_LOAD_TOURNAMENT})
@@ -55,6 +54,6 @@ void UpdateCaption() {
     // A game comes in only outside tournaments and the tutorial; it goes out from either game.
     for (int command : {ID_IMPORT_PGN, ID_PASTE_FEN, ID_SETUP_POSITION})
         MainDlg->EnableMenuItem(command, GameMode == GameModeOrdinary);
-    for (int command : {ID_EXPORT_PGN, ID_COPY_FEN, ID_EXPORT_TOURNAMENT_PGN})
+    for (int command : {ID_EXPORT_PGN, ID_COPY_FEN, ID_EXPORT_TOURNAMENT_PGN, ID_CROSSTABLE})
         MainDlg->EnableMenuItem(command, GameMode != GameModeTutorial);
 }

@@ -2,6 +2,7 @@
 #include "tournament/CCrosstableDlg.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "files/ReplaceFiles.h"
 #include "platform/DrawContext.h"
@@ -68,29 +69,34 @@ void DrawRow(ui::DrawContext& dc, int y, const std::vector<std::string>& texts,
 
 }  // namespace
 
-TournamentReport CurrentTournamentReport() {
-    const ui::Date today = ui::Today();
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d.%02d.%04d", today.day, today.month, today.year);
-    return {TournamentName, date, CurrentTournamentResults()};
+CCrosstableDlg::CCrosstableDlg() : CCrosstableDlg(TournamentName, CurrentTournamentResults()) {
+    inTournament_ = true;
 }
 
-CCrosstableDlg::CCrosstableDlg() : Dialog(IDD_CROSSTABLE) {
+CCrosstableDlg::CCrosstableDlg(std::string tournamentName, TournamentResults results)
+    : Dialog(IDD_CROSSTABLE), name_(std::move(tournamentName)), results_(std::move(results)),
+      inTournament_(false) {
     HandleCommand(IDC_CT_CLOSE, [this] { OnOK(); });
-    HandleCommand(IDC_CT_PRINT, [] {
-        const TournamentReport report = CurrentTournamentReport();
+    HandleCommand(IDC_CT_PRINT, [this] {
+        const TournamentReport report = Report();
         ui::PrintHtmlPage(TournamentReportHtml(report), "Турнир " + report.name);
     });
     HandleCommand(IDC_CT_PDF, [this] { SaveReport(true); });
     HandleCommand(IDC_CT_HTML, [this] { SaveReport(false); });
-    HandleCommand(IDC_CT_PGN, [this] {
-        ExportTournamentPgn(TournamentName, CurrentTournamentResults(), this);
-    });
+    HandleCommand(IDC_CT_PGN, [this] { ExportTournamentPgn(name_, results_, this); });
+}
+
+// The report dated today.
+TournamentReport CCrosstableDlg::Report() const {
+    const ui::Date today = ui::Today();
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d.%02d.%04d", today.day, today.month, today.year);
+    return {name_, date, results_};
 }
 
 bool CCrosstableDlg::OnInitDialog() {
-    rows_ = MakeCrosstable(CurrentTournamentResults());
-    SetTitle("Турнирная таблица \"" + TournamentName + "\"");
+    rows_ = MakeCrosstable(results_);
+    SetTitle("Турнирная таблица \"" + name_ + "\"");
     const int n = static_cast<int>(rows_.size());
     const ui::Rect client = ClientRect();
     const int width = std::max(client.Width(), 2 * Left + TableWidth(n));
@@ -141,15 +147,15 @@ int CCrosstableDlg::GameAt(int x, int y) const {
 void CCrosstableDlg::OnLButtonDown(int x, int y) {
     const int game = GameAt(x, y);
     if (game == 0) return;
-    if (!HasKeptGame(TournamentName, game)) {
+    if (!HasKeptGame(name_, game)) {
         ui::ShowMessage("Партия " + std::to_string(game) +
                             " не сохранена: ее сыграли до того, как программа стала хранить "
                             "партии турнира, или ее файлы удалены.",
                         "Просмотр партии", ui::Buttons::Ok, ui::Icon::Information, this);
         return;
     }
-    if (ui::ShowMessage("Открыть партию " + std::to_string(game) +
-                            " для просмотра?\nТекущая партия турнира будет отложена.",
+    if (ui::ShowMessage("Открыть партию " + std::to_string(game) + " для просмотра?" +
+                            (inTournament_ ? "\nТекущая партия турнира будет отложена." : ""),
                         "Просмотр партии", ui::Buttons::OkCancel, ui::Icon::Question,
                         this) != ui::AnswerOk)
         return;
@@ -161,9 +167,9 @@ void CCrosstableDlg::SaveReport(bool asPdf) {
     const std::string extension = asPdf ? ".pdf" : ".html";
     const std::optional<std::string> path =
         ChooseReportFile(asPdf ? "Документы PDF(*.pdf)|*.pdf|" : "Страницы HTML(*.html)|*.html|",
-                         extension, TournamentName + extension, this);
+                         extension, name_ + extension, this);
     if (!path) return;
-    const TournamentReport report = CurrentTournamentReport();
+    const TournamentReport report = Report();
     const std::string html = TournamentReportHtml(report);
     std::string error;
     bool saved;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The crosstable of the tournament in memory, painted below its commands: places, results with
-// the colour of the pieces, points, Sonneborn-Berger and wins. A click on a result opens that
-// game's kept files for review; the commands print the crosstable and the schedule, save them
-// as PDF or HTML, or export the kept games as PGN. The window grows with the number of participants.
+// The crosstable of a tournament, painted below its commands: places, results with the colour
+// of the pieces, points, Sonneborn-Berger and wins. A click on a result opens that game's kept
+// files for review; the commands print the crosstable and the schedule, save them as PDF or
+// HTML, or export the kept games as PGN. The window grows with the number of participants.
 
+#include <string>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -14,7 +15,10 @@
 
 class CCrosstableDlg : public ui::Dialog {
 public:
+    // The tournament in memory, whose game on the board is postponed to open a kept one.
     CCrosstableDlg();
+    // A tournament read from its file outside tournament mode (a finished one too).
+    CCrosstableDlg(std::string tournamentName, TournamentResults results);
 
     bool OnInitDialog() override;
     void OnPaint(ui::DrawContext& dc) override;
@@ -26,9 +30,10 @@ public:
     int GameToOpen = 0;
 
 private:
+    TournamentReport Report() const;
     void SaveReport(bool asPdf);
+    std::string name_;
+    TournamentResults results_;
+    bool inTournament_;
     std::vector<CrosstableRow> rows_;
 };
-
-// The report of the tournament in memory, dated today.
-TournamentReport CurrentTournamentReport();

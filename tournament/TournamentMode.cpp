@@ -4,6 +4,7 @@
 #include "app/CChessDlg.h"
 #include "app/Caption.h"
 #include "files/LoadGameFiles.h"
+#include "game/ComputerMove.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "platform/FileDialog.h"
@@ -87,7 +88,27 @@ void ExportTournamentCommand() {
     ExportTournamentPgn(*name, ResultsInFile(content), MainWnd);
 }
 
+namespace {
+
+// The crosstable of a tournament file the user picks; a kept game picked there replaces the
+// game on the board once the user has had the chance to save it.
+void ShowCrosstableOfFile() {
+    const std::optional<std::string> name = ChooseTournament();
+    TournamentFileContent content;
+    if (!name || !ReadTournamentContent(*name, content)) return;
+    CCrosstableDlg crosstable(*name, ResultsInFile(content));
+    crosstable.RunModal();
+    if (crosstable.GameToOpen == 0) return;
+    const ComputerQuestion open = StopComputerThinking();
+    if (!OfferToSaveGame() || !LoadGameFiles(KeptGameBase(*name, crosstable.GameToOpen) + ".chp"))
+        AskAgain(open);
+}
+
+}  // namespace
+
 void ShowCrosstable() {
+    if (GameMode == GameModeOrdinary) return ShowCrosstableOfFile();
+    if (GameMode != GameModeTournament) return;
     CCrosstableDlg crosstable;
     crosstable.RunModal();
     if (crosstable.GameToOpen == 0) return;

@@ -26,5 +26,6 @@ void ShowTournamentTable();
 void ExportTournamentCommand();
 
 // Command "Кросс-таблица": the crosstable; a kept game picked there is opened for review, the
-// tournament postponed (and taken up again at once when the game cannot be opened).
+// tournament postponed (and taken up again at once when the game cannot be opened). Outside
+// tournament mode, of a tournament file the user picks (a finished one too).
 void ShowCrosstable();

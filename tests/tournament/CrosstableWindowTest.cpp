@@ -111,4 +111,49 @@ TEST_F(KeptTournamentGames, TheCrosstableSavesItsPagesAndOpensAKeptGame) {
         EXPECT_NE(text.output.find(expected), std::string::npos) << expected;
 }
 
+// Once the tournament is over the program plays ordinary games; the crosstable of the finished
+// tournament is still there, read from the file the user picks, and opens its kept games.
+TEST_F(KeptTournamentGames, AFinishedTournamentsCrosstableComesFromItsFile) {
+    PlayFirstGame();
+    for (int game = 2; game <= 3; ++game) {
+        user->AnswerMessage(ui::AnswerOk, "Вы действительно хотите сдаться?")
+            .RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) { d.Click(IDOK); });
+        if (game == 3)
+            user->RunDialog(IDD_TOURNAMENT_INFO, [](DialogDriver& d) { d.Click(IDC_TI_CLOSE); });
+        ui::test::SendCommand(*dlg, IDC_RESIGN);
+    }
+    ASSERT_TRUE(user->AllStepsTaken());
+    ASSERT_EQ(GameMode, GameModeOrdinary);
+    Move("e2", "e4");  // a game of the user's own, not saved
+    ASSERT_TRUE(MenuEnabled(ID_CROSSTABLE));
+
+    user->AnswerOpenFile("Кубок.cht").RunDialog(IDD_CROSSTABLE, [](DialogDriver& d) {
+        auto& crosstable = static_cast<CCrosstableDlg&>(d.dialog());
+        EXPECT_EQ(crosstable.Title(), "Турнирная таблица \"Кубок\"");
+        d.Click(IDC_CT_HTML);
+        for (int py = 0; py < 400; ++py)
+            for (int px = 0; px < 800; ++px)
+                if (crosstable.GameAt(px, py) == 1) return crosstable.OnLButtonDown(px, py);
+        ADD_FAILURE() << "no cell opens game 1";
+    });
+    user->AnswerSaveFile("итог.html")
+        .AnswerMessage(ui::AnswerOk, "Открыть партию 1 для просмотра?")
+        .AnswerMessage(ui::AnswerNo, Unsaved)
+        .RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) {
+            EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_EVENT).Text(),
+                      "Черными объявлен мат на 2 ходу.");
+            d.Click(IDC_RESULT_REVIEW);
+        });
+    ui::test::SendCommand(*dlg, ID_CROSSTABLE);
+    ASSERT_TRUE(user->AllStepsTaken());
+    EXPECT_EQ(GameMode, GameModeOrdinary);
+    EXPECT_EQ(How_Many_Steps, 4) << "the kept game is on the board";
+    // Every game of the finished tournament is in the page: Игрок 3 won both of its games.
+    const std::string html = Read("итог.html");
+    EXPECT_NE(html.find("<td>1</td><td class=\"name\">1. Игрок 3</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>3</td><td class=\"name\">Игрок 1</td><td class=\"name\">Игрок "
+                        "3</td><td>0–1</td>"),
+              std::string::npos);
+}
+
 }  // namespace
