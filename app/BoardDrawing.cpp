@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BoardDrawing.h"
 
-#include "app/BoardColours.h"
+#include "window/BoardColours.h"
 #include "app/BoardHighlights.h"
 #include "app/Caption.h"
 #include "app/CChessDlg.h"
@@ -126,12 +126,6 @@ void DrawFrames(ui::DrawContext& dc) {
 }
 
 }  // namespace
-
-ui::Rect CellRect(int cell) {
-    const int r = cell / 8, c = cell % 8;
-    const int x = kBoardOrigin + kSquareSize * c, y = kBoardOrigin + kSquareSize * r;
-    return {x, y, x + kSquareSize, y + kSquareSize};
-}
 
 void DrawBoard() {
     if (!MainDlg || !MainDlg->BoardSurface) return;

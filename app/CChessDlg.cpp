@@ -2,7 +2,7 @@
 #include "app/CChessDlg.h"
 
 #include "app/AccessibleNames.h"
-#include "app/BoardColours.h"
+#include "window/BoardColours.h"
 #include "app/ClockDrawing.h"
 #include "app/Holidays.h"
 #include "app/Layout.h"
@@ -20,7 +20,6 @@
 #include "tutorial/TutorialIndex.h"
 
 CChessDlg* MainDlg = nullptr;
-ui::Dialog* MainWnd = nullptr;
 
 CChessDlg::CChessDlg() : Dialog(IDD_MAIN) { WireCommands(); }
 

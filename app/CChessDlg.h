@@ -9,6 +9,7 @@
 #include "platform/Dialog.h"
 #include "platform/DrawContext.h"
 #include "platform/Ticker.h"
+#include "window/MainWindow.h"
 
 class CChessDlg : public ui::Dialog {
 public:
@@ -53,9 +54,8 @@ private:
     std::vector<std::pair<int, bool>> commandsBeforeThinking_;
 };
 
-// The main window object and the window that owns the program's messages.
+// The main window object; MainWnd (window/MainWindow.h) is the same window as a dialog.
 extern CChessDlg* MainDlg;
-extern ui::Dialog* MainWnd;
 
 // Board surface size: the board (406 pixels high) and the clocks' strip under it, which the
 // window shows only while the game has a time control.

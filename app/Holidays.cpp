@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "app/DataFile.h"
+#include "window/DataFile.h"
 #include "game/GameState.h"
 
 std::string FormatTodayKey(const ui::Date& date) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/CPositionSetupDlg.h"
 
-#include "app/BoardColours.h"
-#include "app/CChessDlg.h"
+#include "window/BoardColours.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "formats/EnginePosition.h"
 #include "formats/EngineStateScope.h"

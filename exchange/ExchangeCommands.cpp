@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/BoardDrawing.h"
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "exchange/CPgnGameListDlg.h"
 #include "exchange/CPositionSetupDlg.h"
 #include "game/GameHistory.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "files/GameFileSet.h"
 #include "files/LoadGameFiles.h"

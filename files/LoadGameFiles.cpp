@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/BoardDrawing.h"
-#include "app/CChessDlg.h"
-#include "app/DataFile.h"
+#include "window/MainWindow.h"
+#include "window/DataFile.h"
 #include "engine/kestrune.h"
 #include "files/GameExtrasFile.h"
 #include "files/GameFileSet.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Caption.h"
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "files/GameExtrasFile.h"
 #include "files/GameFileSet.h"
@@ -67,7 +67,7 @@ bool SaveGameFiles(const std::string& path) {
     }
     GameFileNames = names;
     SavedSteps = How_Many_Steps;
-    if (MainDlg) UpdateCaption();
+    if (MainWnd) UpdateCaption();
     return true;
 }
 

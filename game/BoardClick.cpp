@@ -2,7 +2,7 @@
 #include "game/BoardClick.h"
 
 #include "app/BoardDrawing.h"
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "files/SaveGameFiles.h"
 #include "game/ComputerMove.h"

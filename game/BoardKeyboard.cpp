@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/BoardDrawing.h"
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "formats/EnginePosition.h"
 #include "formats/MoveTextParser.h"
@@ -30,9 +30,9 @@ int cursorCell = kStartCell;
 std::string typed;
 
 void ShowCursor() {
-    if (!MainDlg) return;
-    MainDlg->SetClientFocusFrame(CellRect(cursorCell));
-    MainDlg->SetClientCurrentCell(cursorCell);
+    if (!MainWnd) return;
+    MainWnd->SetClientFocusFrame(CellRect(cursorCell));
+    MainWnd->SetClientCurrentCell(cursorCell);
 }
 
 // A click at the middle of the cell that shows `square`, as the mouse gives it.

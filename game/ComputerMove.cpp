@@ -2,7 +2,7 @@
 #include "game/ComputerMove.h"
 
 #include "app/BoardDrawing.h"
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "game/ExecuteMove.h"
 #include "game/ExternalOpponent.h"
@@ -30,9 +30,9 @@ constexpr ui::Rect kBoardArea{kBoardOrigin, kBoardOrigin, kBoardOrigin + 8 * kSq
 
 // The status text, the cursor and the game commands' states follow the thinking.
 void ShowThinking(bool thinking) {
-    if (!MainDlg) return;
-    MainDlg->GetEdit(IDC_STATUS).SetText(thinking ? "Идет оценка..." : "");
-    MainDlg->SetClientCursor(thinking ? IDCUR_WAIT : 0, kBoardArea);
+    if (!MainWnd) return;
+    MainWnd->GetEdit(IDC_STATUS).SetText(thinking ? "Идет оценка..." : "");
+    MainWnd->SetClientCursor(thinking ? IDCUR_WAIT : 0, kBoardArea);
     DrawBoard();
 }
 
@@ -64,8 +64,8 @@ void PlayAnswer(int move) {
     ClockMoveMade();
     ClearOurArray();
     DrawBoard();
-    if (MainDlg)
-        MainDlg->Announce("Ход компьютера: " + SpokenMove(played, Chess_Board[played.to]) + ".");
+    if (MainWnd)
+        MainWnd->Announce("Ход компьютера: " + SpokenMove(played, Chess_Board[played.to]) + ".");
     CheckGameEnd();
 }
 

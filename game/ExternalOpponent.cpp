@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "game/GameHistory.h"
 #include "external/UciFailureText.h"
 #include "platform/MessageBox.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameEnd.h"
 
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "game/CGameResultDlg.h"
 #include "game/DrawByRule.h"
@@ -20,7 +20,7 @@ namespace {
 // may keep the finished game on the board instead.
 void EndGame() {
     PlayGameSound(ui::Sound::GameEnd);
-    if (MainDlg) MainDlg->Announce("Партия окончена. " + MakeGameResultText().outcome);
+    if (MainWnd) MainWnd->Announce("Партия окончена. " + MakeGameResultText().outcome);
     const int answer = CGameResultDlg().RunModal();
     if (GameMode == GameModeTournament) RecordTournamentResult();
     if (GameMode != GameModeTournament && answer == IDC_RESULT_REVIEW)

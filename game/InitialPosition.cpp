@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
-#include "app/DataFile.h"
-#include "app/CChessDlg.h"
+#include "window/DataFile.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "platform/MessageBox.h"
 

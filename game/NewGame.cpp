@@ -2,7 +2,7 @@
 #include "game/NewGame.h"
 
 #include "app/BoardDrawing.h"
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "app/ShutDown.h"
 #include "engine/kestrune.h"
 #include "files/GameFileCommands.h"
@@ -81,7 +81,7 @@ void ChooseSidesOfNewGame() {
         CColorChoiceDlg colour;
         colour.RunModal();
     }
-    if (MainDlg) MainDlg->GetEdit(IDC_STATUS).Show(Computer != 0);
+    if (MainWnd) MainWnd->GetEdit(IDC_STATUS).Show(Computer != 0);
     LetGameClockRun();
 }
 
@@ -112,7 +112,7 @@ void LeaveGame(LeaveAction action) {
     const ui::Answer answer = AskToSaveGame();
     if (action == NewTournament || action == LoadTournament) {
         PlayComputer = 0;
-        if (MainDlg) MainDlg->CheckMenuItem(ID_PLAY_HUMAN, true);
+        if (MainWnd) MainWnd->CheckMenuItem(ID_PLAY_HUMAN, true);
     }
     if (answer == ui::AnswerCancel) return AskAgain(open);
     if (answer == ui::AnswerYes) SaveGameCommand();  // whatever its outcome
@@ -135,6 +135,6 @@ void NewGameCommand() {
 }
 
 void TogglePlayComputer() {
-    if (MainDlg) MainDlg->CheckMenuItem(ID_PLAY_HUMAN, PlayComputer == 1);
+    if (MainWnd) MainWnd->CheckMenuItem(ID_PLAY_HUMAN, PlayComputer == 1);
     PlayComputer = PlayComputer == 0 ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/BoardDrawing.h"
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "game/ComputerMove.h"
 #include "game/GameClock.h"

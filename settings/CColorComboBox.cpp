@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/CColorComboBox.h"
 
-#include "app/BoardColours.h"
+#include "window/BoardColours.h"
 
 namespace {
 constexpr int OfferedColours = 12;  // the entries after them colour the squares

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "files/GameFileSet.h"
 #include "files/SaveGameFiles.h"
 #include "platform/MessageBox.h"

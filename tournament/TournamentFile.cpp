@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tournament/TournamentFile.h"
 
-#include "app/CChessDlg.h"
-#include "app/DataFile.h"
+#include "window/MainWindow.h"
+#include "window/DataFile.h"
 #include "engine/kestrune.h"
 #include "files/LoadGameFiles.h"
 #include "files/ReplaceFiles.h"
@@ -46,7 +46,7 @@ void LoadPostponedGame(const std::string& name) {
     ui::ShowMessage("Файл " + TournamentFileName(TournamentName) +
                         " называет отложенную партию вне рабочей папки:\n" + name +
                         "\nОна не загружается, турнир продолжается новой партией.",
-                    Attention, ui::Buttons::Ok, ui::Icon::Warning, MainDlg);
+                    Attention, ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
 }
 
 TournamentFileContent ContentInMemory() {
@@ -95,7 +95,7 @@ bool PostponedGameNameFits() {
     ui::ShowMessage("Турнир не отложен: партию " + GameFileNames[0] +
                         " нельзя указать в файле турнира. Сохраните ее в рабочей папке под "
                         "именем из русских и латинских букв, цифр и знаков.",
-                    Attention, ui::Buttons::Ok, ui::Icon::Warning, MainDlg);
+                    Attention, ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
     return false;
 }
 
@@ -135,7 +135,7 @@ bool ReadTournamentFile() {
     if (Tournament.LastGameRecorded == 0 && Opt[AutoloadPostponedGame] != 0 &&
         (Opt[AskAutoloadPostponedGame] == 0 ||
          ui::ShowMessage("Загрузить сохраненную партию?", Attention, ui::Buttons::YesNo,
-                         ui::Icon::Question, MainDlg) == ui::AnswerYes))
+                         ui::Icon::Question, MainWnd) == ui::AnswerYes))
         LoadPostponedGame(cp1251::ToUtf8(content.GameFileName));
     return true;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tournament/TournamentMode.h"
 
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "app/Caption.h"
 #include "files/LoadGameFiles.h"
 #include "game/ComputerMove.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/BoardDrawing.h"
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "game/BoardClick.h"
 #include "game/CPromotionDlg.h"
@@ -49,21 +49,21 @@ void ReportDamagedFile(const std::string& fault) {
 }
 
 void ShowControls(bool show) {
-    if (!MainDlg) return;
-    MainDlg->GetControl(IDC_EXERCISE_STATUS).Show(show);
-    MainDlg->GetControl(IDC_SHOW_SOLUTION).Show(show);
+    if (!MainWnd) return;
+    MainWnd->GetControl(IDC_EXERCISE_STATUS).Show(show);
+    MainWnd->GetControl(IDC_SHOW_SOLUTION).Show(show);
 }
 
 void SetStatus(const std::string& text) {
-    if (MainDlg) MainDlg->GetEdit(IDC_EXERCISE_STATUS).SetText(text);
+    if (MainWnd) MainWnd->GetEdit(IDC_EXERCISE_STATUS).SetText(text);
 }
 
 // Adds a text below the diagram's commentary, in the tutorial's lines, and brings it into view.
 void AppendToCommentary(const std::string& cp1251) {
-    if (!MainDlg) return;
+    if (!MainWnd) return;
     TutorialLineBreaker breaker;
     for (char c : cp1251) breaker.Add(static_cast<unsigned char>(c));
-    ui::ListBox box = MainDlg->GetListBox(IDC_DIAGRAM_TEXT);
+    ui::ListBox box = MainWnd->GetListBox(IDC_DIAGRAM_TEXT);
     box.AddString("");
     for (const std::string& line : breaker.Finish()) box.AddString(line);
     box.SetCurSel(box.GetCount() - 1);
@@ -133,7 +133,7 @@ void StartCurrent() {
     const bool done = solved.count(current->id) != 0;
     SetStatus(std::string(done ? "Задача уже решена. " : "") +
               "Ваш ход: " + SideName(current->sideToMove) + ".");
-    if (MainDlg) MainDlg->GetButton(IDC_SHOW_SOLUTION).SetText("Показать решение");
+    if (MainWnd) MainWnd->GetButton(IDC_SHOW_SOLUTION).SetText("Показать решение");
     ShowControls(true);
 }
 
@@ -141,7 +141,7 @@ void Finish(const std::string& status) {
     over = true;
     selected = -1;
     SetStatus(status);
-    if (MainDlg) MainDlg->GetButton(IDC_SHOW_SOLUTION).SetText("Заново");
+    if (MainWnd) MainWnd->GetButton(IDC_SHOW_SOLUTION).SetText("Заново");
 }
 
 void Solved() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutorial/TutorialIndex.h"
 
-#include "app/DataFile.h"
+#include "window/DataFile.h"
 #include "formats/LittleEndian.h"
 #include "formats/TutorialFormat.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/BoardDrawing.h"
-#include "app/CChessDlg.h"
-#include "app/DataFile.h"
+#include "window/MainWindow.h"
+#include "window/DataFile.h"
 #include "app/Layout.h"
 #include "engine/kestrune.h"
 #include "files/LoadGameFiles.h"
@@ -61,7 +61,7 @@ void FillList(ui::ListBox box, const std::vector<std::string>& lines) {
 }
 
 // The pictures of the four navigation buttons: an "end" picture where there is nowhere to go.
-void SetNavigationBitmaps(CChessDlg& dlg) {
+void SetNavigationBitmaps(ui::Dialog& dlg) {
     const int last = DiagramsOf(CurrentLesson) - 1;
     dlg.GetButton(IDC_PREV_DIAGRAM)
         .SetBitmap(CurrentDiagram == 0 || last == 0 ? IDB_NO_PREV_DIAGRAM : IDB_PREV_DIAGRAM);
@@ -80,7 +80,7 @@ void RestoreGame() {
     SetLayout(GameLayout);
     openCourse.Close();
     EndTutorialExercises();
-    if (MainDlg) MainDlg->GetListBox(IDC_DIAGRAM_TEXT).ResetContent();
+    if (MainWnd) MainWnd->GetListBox(IDC_DIAGRAM_TEXT).ResetContent();
     PlaceWindow(GameLayout);
     const bool saved = AutosavedBeforeTutorial == 1;
     AutosavedBeforeTutorial = 0;
@@ -90,7 +90,7 @@ void RestoreGame() {
 }
 
 void Enter() {
-    if (GameMode == GameModeTutorial || !MainDlg) return;
+    if (GameMode == GameModeTutorial || !MainWnd) return;
     if (LessonCount < 1) return ReportFault({LessonIndexFileName, TutorialIndexFault()});
     BringStartPageIntoCourse();
 
@@ -126,7 +126,7 @@ void Enter() {
     CurrentLesson = Opt[StartLesson] - 1;
     CurrentDiagram = Opt[StartDiagram] - 1;
     PlaceWindow(TutorialLayout);
-    MainDlg->GetSlider(IDC_LESSON_SLIDER).SetRange(0, LessonCount - 1);
+    MainWnd->GetSlider(IDC_LESSON_SLIDER).SetRange(0, LessonCount - 1);
     LoadTutorialExercises();
     ShowTutorialPage();
 }
@@ -148,8 +148,8 @@ void LeaveTutorial() {
 }
 
 bool ShowTutorialPage() {
-    if (GameMode != GameModeTutorial || !MainDlg) return false;
-    CChessDlg& dlg = *MainDlg;
+    if (GameMode != GameModeTutorial || !MainWnd) return false;
+    ui::Dialog& dlg = *MainWnd;
     const bool newLesson = ShownLesson != CurrentLesson;
     TutorialPage page;
     if (CourseFault fault =
@@ -189,8 +189,8 @@ bool ShowTutorialPage() {
 }
 
 void ShowLessonCounter() {
-    if (!MainDlg) return;
-    MainDlg->GetEdit(IDC_LESSON_COUNTER)
+    if (!MainWnd) return;
+    MainWnd->GetEdit(IDC_LESSON_COUNTER)
         .SetText(Counter("Урок %d из %d", CurrentLesson + 1, LessonCount) +
                  LessonProgressText(CurrentLesson));
 }
@@ -218,16 +218,16 @@ void PreviousDiagram() {
 }
 
 void LessonSliderReleased() {
-    if (GameMode != GameModeTutorial || !MainDlg) return;
-    CurrentLesson = std::clamp(MainDlg->GetSlider(IDC_LESSON_SLIDER).GetPos(), 0,
+    if (GameMode != GameModeTutorial || !MainWnd) return;
+    CurrentLesson = std::clamp(MainWnd->GetSlider(IDC_LESSON_SLIDER).GetPos(), 0,
                                static_cast<int>(LessonCount) - 1);
     CurrentDiagram = 0;
     ShowTutorialPage();
 }
 
 void DiagramSliderReleased() {
-    if (GameMode != GameModeTutorial || !MainDlg) return;
-    CurrentDiagram = std::clamp(MainDlg->GetSlider(IDC_DIAGRAM_SLIDER).GetPos(), 0,
+    if (GameMode != GameModeTutorial || !MainWnd) return;
+    CurrentDiagram = std::clamp(MainWnd->GetSlider(IDC_DIAGRAM_SLIDER).GetPos(), 0,
                                 DiagramsOf(CurrentLesson) - 1);
     ShowTutorialPage();
 }

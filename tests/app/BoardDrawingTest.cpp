@@ -3,7 +3,7 @@
 // shows it.
 #include "tests/app/MainWindowFixture.h"
 
-#include "app/BoardColours.h"
+#include "window/BoardColours.h"
 #include "app/BoardDrawing.h"
 #include "platform/DrawContext.h"
 #include "res/resource.h"

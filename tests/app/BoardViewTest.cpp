@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/BoardColours.h"
+#include "window/BoardColours.h"
 #include "app/BoardDrawing.h"
 #include "app/BoardHighlights.h"
 #include "game/BoardClick.h"

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "app/BoardColours.h"
+#include "window/BoardColours.h"
 #include "app/BoardDrawing.h"
 #include "platform/Application.h"
 #include "platform/InterfaceScale.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "app/BoardColours.h"
+#include "window/BoardColours.h"
 #include "app/BoardDrawing.h"
 #include "engine/kestrune.h"
 #include "game/BoardOrientation.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BoardColours.h"
+#include "window/BoardColours.h"
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"

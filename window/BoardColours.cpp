@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/BoardColours.h"
+#include "window/BoardColours.h"
 
 const ui::Colour BoardColours[kBoardColourCount] = {
     0x0033FF, 0x00FF37, 0xFF0000, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x000080, 0x008000,

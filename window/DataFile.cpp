@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DataFile.h"
+#include "window/DataFile.h"
 
-#include "app/CChessDlg.h"
+#include "window/MainWindow.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/RegularFile.h"
