@@ -121,10 +121,10 @@ void CChessDlg::RestoreCommandsAfterThinking() {
 
 // A left click on the client area: the board's part of the game, or of the tutorial's exercises.
 bool CChessDlg::OnClientKey(const ui::KeyStroke& key) {
-    // Keys held with Ctrl or Alt are the accelerators' and the menu's; the tutorial's board is
-    // for looking at.
-    if ((key.modifiers & (res::ModCtrl | res::ModAlt)) != 0 || GameMode == GameModeTutorial)
-        return false;
+    // Keys held with Ctrl or Alt are the accelerators' and the menu's.
+    if ((key.modifiers & (res::ModCtrl | res::ModAlt)) != 0) return false;
+    if (GameMode == GameModeTutorial)
+        return BoardKey(key.key, key.text, {TutorialBoardClick, false});
     return BoardKey(key.key, key.text);
 }
 

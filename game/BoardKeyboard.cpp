@@ -36,10 +36,10 @@ void ShowCursor() {
 }
 
 // A click at the middle of the cell that shows `square`, as the mouse gives it.
-void ClickSquare(int square) {
+void ClickSquare(int square, const BoardInput& input) {
     const int cell = CellOfSquare(square);
-    BoardClick(kBoardOrigin + kIconInset + kSquareSize * (cell % 8) + kSquareSize / 2,
-               kBoardOrigin + kIconInset + kSquareSize * (cell / 8) + kSquareSize / 2);
+    input.click(kBoardOrigin + kIconInset + kSquareSize * (cell % 8) + kSquareSize / 2,
+                kBoardOrigin + kIconInset + kSquareSize * (cell / 8) + kSquareSize / 2);
 }
 
 void Tell(const std::string& text) {
@@ -73,6 +73,8 @@ void DropLastCharacter(std::string& text) {
 
 }  // namespace
 
+BoardInput GameBoardInput() { return {BoardClick, true}; }
+
 int BoardCursorCell() { return cursorCell; }
 
 void ResetBoardCursor() {
@@ -83,7 +85,7 @@ void ResetBoardCursor() {
 
 const std::string& TypedMoveText() { return typed; }
 
-bool BoardKey(int key, const std::string& text) {
+bool BoardKey(int key, const std::string& text, const BoardInput& input) {
     switch (key) {
     case res::KeyLeft:
     case res::KeyRight:
@@ -100,14 +102,14 @@ bool BoardKey(int key, const std::string& text) {
         if (!typed.empty()) {
             const std::string move = typed;
             typed.clear();
-            PlayTypedMove(move);
+            PlayTypedMove(move, input);
         } else {
-            ClickSquare(SquareOfCell(cursorCell));
+            ClickSquare(SquareOfCell(cursorCell), input);
         }
         return true;
     case res::KeySpace:
         if (typed.empty()) {
-            ClickSquare(SquareOfCell(cursorCell));
+            ClickSquare(SquareOfCell(cursorCell), input);
             return true;
         }
         break;  // a blank inside a typed move: "O - O"
@@ -127,7 +129,7 @@ bool BoardKey(int key, const std::string& text) {
     return true;
 }
 
-void PlayTypedMove(const std::string& text) {
+void PlayTypedMove(const std::string& text, const BoardInput& input) {
     const MoveTextMatch match = ParseMoveText(PositionFromEngine(), text);
     const auto sameSquares = [&](const ChessMove& m) {
         return m.from == match.moves.front().from && m.to == match.moves.front().to;
@@ -144,6 +146,15 @@ void PlayTypedMove(const std::string& text) {
         return;
     }
     const ChessMove move = match.moves.front();
+    const int promotion = match.outcome == MoveTextMatch::Found ? move.promotion : kNoPromotion;
+    if (!input.gameSelection) {
+        // The exercise board: a click on the piece selects it whatever was selected before.
+        TypedPromotion = promotion;
+        ClickSquare(move.from, input);
+        ClickSquare(move.to, input);
+        TypedPromotion = kNoPromotion;
+        return;
+    }
     // Another piece selected gives way to the typed one, where the selection may be cancelled.
     if (NumbHfStep == 1 && START != move.from) {
         if (!CancelSelectionAllowed()) {
@@ -152,10 +163,10 @@ void PlayTypedMove(const std::string& text) {
         }
         CancelSelection();
     }
-    if (NumbHfStep == 0) ClickSquare(move.from);
+    if (NumbHfStep == 0) ClickSquare(move.from, input);
     if (NumbHfStep != 1 || START != move.from) return;  // the click was refused or asked away
-    TypedPromotion = match.outcome == MoveTextMatch::Found ? move.promotion : kNoPromotion;
-    ClickSquare(move.to);
+    TypedPromotion = promotion;
+    ClickSquare(move.to, input);
     TypedPromotion = kNoPromotion;
 }
 

@@ -153,8 +153,13 @@ void Solved() {
 void TryMove(int from, int to) {
     ExerciseMove move{from, to, 0};
     if (IsPawnToLastRank(from, to)) {
-        RunPromotionDialog(BlackOrWhite);
-        move.promotion = PromotionChoice + 2;
+        // A typed move names its piece; otherwise the learner is asked.
+        if (TypedPromotion != kNoPromotion) {
+            move.promotion = TypedPromotion + 2;
+        } else {
+            RunPromotionDialog(BlackOrWhite);
+            move.promotion = PromotionChoice + 2;
+        }
     }
     selected = -1;
     const ExerciseStep& expected = current->steps[step];

@@ -400,6 +400,16 @@ void ClickAt(Dialog &dialog, int x, int y) {
   QApplication::sendEvent(target, &release);
 }
 
+void TypeText(Dialog &dialog, const std::string &utf8) {
+  QWidget *window =
+      dialog.impl().window ? dialog.impl().window->window() : nullptr;
+  QWidget *focus = window ? window->focusWidget() : nullptr;
+  Dialog::Impl *owner = Dialog::Impl::OfWindow(focus);
+  Dialog::Impl &impl = owner ? *owner : dialog.impl();
+  for (QChar c : QString::fromStdString(utf8))
+    impl.HandleKey(KeyStroke{0, 0, QString(c).toStdString()}, focus);
+}
+
 void PressKey(Dialog &dialog, int key, std::uint32_t modifiers) {
   DialogDriver driver(dialog);
   QWidget *window =

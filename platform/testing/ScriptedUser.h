@@ -148,6 +148,9 @@ private:
 void ClickAt(Dialog& dialog, int x, int y);
 // A key press through the dialog's PreTranslateKey, its accelerators and its own keys.
 void PressKey(Dialog& dialog, int key, std::uint32_t modifiers = 0);
+// Characters typed one by one into whatever has the focus (the client area takes them as
+// characters without a key code).
+void TypeText(Dialog& dialog, const std::string& utf8);
 // A menu command, as if chosen in the menu (greyed items do nothing, as with the mouse).
 void SendCommand(Dialog& dialog, int command);
 // The desktop's close request (the close box).

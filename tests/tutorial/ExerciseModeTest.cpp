@@ -144,6 +144,45 @@ TEST_F(ExerciseModeTest, APromotionAsksForThePieceAndOnlyTheCoursesPieceSolves) 
     EXPECT_EQ(Chess_Board[Square("c8")], 7);
 }
 
+// The exercise board takes the game board's keys: typed moves in either alphabet, the cursor
+// with Enter and Space, a promotion's piece typed with the move instead of asked for.
+class ExerciseKeyboardTest : public ExerciseModeTest {
+protected:
+    void Keys(int key, int times = 1) {
+        for (int i = 0; i < times; ++i) ui::test::PressKey(*dlg, key);
+    }
+    void TypeMove(const std::string& text) {
+        ui::test::TypeText(*dlg, text);
+        Keys(res::KeyEnter);
+    }
+};
+
+TEST_F(ExerciseKeyboardTest, TypedMovesAndTheCursorPlayTheExercise) {
+    EnterOn(1, 3);
+    dlg->SetClientFocus();
+    TypeMove("Rg1-g5");
+    EXPECT_EQ(Status(), "Верно! Ответ: Крb5-c6. Ваш ход.");
+    Keys(res::KeyRight, 3);  // from e2 to h4
+    Keys(res::KeyUp, 2);
+    Keys(res::KeyEnter);
+    Keys(res::KeyUp, 2);
+    Keys(res::KeySpace);
+    EXPECT_EQ(Status(), "Отлично! Задача решена.");
+    EXPECT_EQ(Chess_Board[Square("h6")], 7);
+}
+
+TEST_F(ExerciseKeyboardTest, ATypedPromotionNamesItsPieceWithoutTheQuestion) {
+    EnterOn(2, 1);
+    dlg->SetClientFocus();
+    TypeMove("c8Ф");  // stalemate
+    EXPECT_EQ(Status(), "Неверно, попробуйте еще раз.");
+    EXPECT_EQ(Chess_Board[Square("c7")], 1);
+    TypeMove("c7-c8Л");
+    EXPECT_EQ(Status(), "Отлично! Задача решена.");
+    EXPECT_EQ(Chess_Board[Square("c8")], 7);
+    EXPECT_TRUE(user->DialogsRun().empty());
+}
+
 TEST_F(ExerciseModeTest, ProgressIsKeptInTheStoreAndShownAfterARestart) {
     EnterOn(1, 2);
     Move("a1", "a8");
