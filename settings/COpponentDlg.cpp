@@ -81,10 +81,11 @@ COpponentDlg::COpponentDlg() : ui::Dialog(IDD_OPPONENT) {
         ShowEnabled();
     });
     // Each field takes the numbers of its row in the table of settings.
-    for (const auto [edit, index] : NumberFields)
-        HandleEditChange(edit, [this, edit, index] {
-            const ProgramNumberRow& row = ProgramNumberTable[index];
-            ValidateEditValue(*this, edit, Number(index), row.low - 1, row.high + 1);
+    // (The field is captured whole: clang, which builds the fuzz targets, captures no bindings.)
+    for (const NumberField field : NumberFields)
+        HandleEditChange(field.edit, [this, field] {
+            const ProgramNumberRow& row = ProgramNumberTable[field.index];
+            ValidateEditValue(*this, field.edit, Number(field.index), row.low - 1, row.high + 1);
         });
 }
 
