@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BoardDrawing.h"
 
-#include "window/BoardColours.h"
 #include "app/BoardHighlights.h"
-#include "app/Caption.h"
 #include "app/CChessDlg.h"
+#include "app/Caption.h"
 #include "app/ClockDrawing.h"
 #include "app/Layout.h"
 #include "engine/kestrune.h"
@@ -17,6 +16,7 @@
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
+#include "window/BoardColours.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ void DrawFrames(ui::DrawContext& dc) {
 
 }  // namespace
 
-void DrawBoard() {
+void app::DrawBoard() {
     if (!MainDlg || !MainDlg->BoardSurface) return;
     CChessDlg& dlg = *MainDlg;
     // The states from before the computer thought first, for the game's to be set over them.

@@ -2,10 +2,12 @@
 #include "app/CChessDlg.h"
 
 #include "app/AccessibleNames.h"
-#include "window/BoardColours.h"
+#include "app/BoardDrawing.h"
+#include "app/Caption.h"
 #include "app/ClockDrawing.h"
 #include "app/Holidays.h"
 #include "app/Layout.h"
+#include "app/ShutDown.h"
 #include "engine/kestrune.h"
 #include "game/BoardKeyboard.h"
 #include "game/ComputerMove.h"
@@ -18,10 +20,16 @@
 #include "settings/SettingsProfiles.h"
 #include "tournament/TournamentState.h"
 #include "tutorial/TutorialIndex.h"
+#include "window/BoardColours.h"
 
 CChessDlg* MainDlg = nullptr;
 
-CChessDlg::CChessDlg() : Dialog(IDD_MAIN) { WireCommands(); }
+CChessDlg::CChessDlg() : Dialog(IDD_MAIN) {
+    // The folders below app/ reach the window's drawing, caption, layouts and end through these.
+    InstallMainWindowActions(
+        {app::DrawBoard, app::UpdateCaption, app::SetLayout, app::PlaceWindow, app::ShutDown});
+    WireCommands();
+}
 
 CChessDlg::~CChessDlg() {
     // Nothing the computer thinks about outlives the window that would show it.

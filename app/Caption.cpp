@@ -43,7 +43,7 @@ std::string CaptionText() {
     }
 }
 
-void UpdateCaption() {
+void app::UpdateCaption() {
     if (!MainDlg) return;
     MainDlg->SetTitle(CaptionText());
     MainDlg->EnableMenuItem(ID_TOURNAMENT_TABLE, GameMode == GameModeTournament);

@@ -4,7 +4,13 @@
 
 #include <string>
 
+#include "window/MainWindow.h"
+
 // The caption for the current GameMode: the game's name, the tournament, or the tutorial.
 std::string CaptionText();
+namespace app {
+
 // Sets the caption and the mode-dependent menu states.
 void UpdateCaption();
+
+}  // namespace app

@@ -3,8 +3,8 @@
 
 #include <cctype>
 
-#include "window/DataFile.h"
 #include "game/GameState.h"
+#include "window/DataFile.h"
 
 std::string FormatTodayKey(const ui::Date& date) {
     auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };

@@ -8,7 +8,7 @@
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 
-void SetLayout(int layout) {
+void app::SetLayout(int layout) {
     if (!MainDlg) return;
     CChessDlg& dlg = *MainDlg;
     const bool tutorial = layout == TutorialLayout;
@@ -31,7 +31,7 @@ void SetLayout(int layout) {
         dlg.EnableMenuItem(command, !tutorial);
 }
 
-void PlaceWindow(int layout) {
+void app::PlaceWindow(int layout) {
     if (!MainDlg) return;
     const bool tutorial = layout == TutorialLayout;
     const ui::Rect& r = MainDlg->LayoutRects[tutorial ? TutorialLayout : GameLayout];

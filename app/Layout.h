@@ -2,7 +2,9 @@
 #pragma once
 // The two layouts of the main window: the game and the tutorial.
 
-enum WindowLayout { GameLayout = 0, TutorialLayout = 1 };
+#include "window/MainWindow.h"
+
+namespace app {
 
 // Shows the controls of one layout and hides those of the other, with the menu states that go
 // with it. The move list is left to DrawBoard.
@@ -10,6 +12,9 @@ void SetLayout(int layout);
 // Gives the main window the size of the layout and centres it on the screen. The game layout
 // is taller by the clocks' strip while the game has a time control.
 void PlaceWindow(int layout);
+
+}  // namespace app
+
 // In the game layout: the window grows or shrinks by the clocks' strip as the game on the
 // board has a time control or not; its top-left corner stays.
 void FitWindowToClocks();

@@ -12,7 +12,7 @@
 #include "tournament/TournamentState.h"
 #include "tutorial/TutorialIndex.h"
 
-void ShutDown() {
+void app::ShutDown() {
     // 1. With Opt[SaveSettingsOnExit] set, the settings are saved as the profile "Автосохранение".
     SaveSettingsAtExit();
     // 2. Not in the tutorial: the board holds a diagram, and the game was saved on entering.

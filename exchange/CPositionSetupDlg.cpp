@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/CPositionSetupDlg.h"
 
-#include "window/BoardColours.h"
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "formats/EnginePosition.h"
 #include "formats/EngineStateScope.h"
@@ -11,6 +9,8 @@
 #include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
+#include "window/BoardColours.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -4,11 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/BoardDrawing.h"
-#include "window/MainWindow.h"
 #include "exchange/CPgnGameListDlg.h"
 #include "exchange/CPositionSetupDlg.h"
-#include "game/GameHistory.h"
 #include "exchange/GameToPgn.h"
 #include "exchange/PgnFile.h"
 #include "exchange/ReplayPgnGame.h"
@@ -18,6 +15,7 @@
 #include "formats/Fen.h"
 #include "formats/PgnReader.h"
 #include "formats/PgnWriter.h"
+#include "game/GameHistory.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "platform/Clipboard.h"
@@ -25,6 +23,7 @@
 #include "platform/LocalDate.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
+#include "window/MainWindow.h"
 
 namespace {
 

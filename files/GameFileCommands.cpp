@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "files/GameFileSet.h"
 #include "files/LoadGameFiles.h"
@@ -14,6 +13,7 @@
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
+#include "window/MainWindow.h"
 
 namespace {
 

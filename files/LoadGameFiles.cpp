@@ -8,29 +8,28 @@
 #include <optional>
 #include <vector>
 
-#include "app/BoardDrawing.h"
-#include "window/MainWindow.h"
-#include "window/DataFile.h"
 #include "engine/kestrune.h"
 #include "files/GameExtrasFile.h"
 #include "files/GameFileSet.h"
-#include "formats/PositionFile.h"
 #include "files/SaveJournal.h"
+#include "formats/Cp1251.h"
 #include "formats/LegalMoves.h"
+#include "formats/PositionFile.h"
+#include "formats/RecordLine.h"
 #include "game/CastlingFlags.h"
 #include "game/GameEnd.h"
+#include "game/GameEndCause.h"
 #include "game/GameHistory.h"
 #include "game/GameLine.h"
-#include "game/GameEndCause.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "game/PositionHistory.h"
-#include "formats/RecordLine.h"
 #include "game/Review.h"
-#include "formats/Cp1251.h"
 #include "platform/FileReplacement.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
+#include "window/DataFile.h"
+#include "window/MainWindow.h"
 
 namespace {
 

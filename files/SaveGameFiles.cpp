@@ -6,17 +6,16 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/Caption.h"
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "files/GameExtrasFile.h"
 #include "files/GameFileSet.h"
-#include "formats/PositionFile.h"
 #include "files/ReplaceFiles.h"
+#include "formats/Cp1251.h"
+#include "formats/PositionFile.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
-#include "formats/Cp1251.h"
 #include "platform/MessageBox.h"
+#include "window/MainWindow.h"
 
 namespace {
 

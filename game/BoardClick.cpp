@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/BoardClick.h"
 
-#include "app/BoardDrawing.h"
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "files/SaveGameFiles.h"
+#include "game/BoardOrientation.h"
 #include "game/ComputerMove.h"
 #include "game/ExecuteMove.h"
 #include "game/GameClock.h"
 #include "game/GameEnd.h"
 #include "game/GameSounds.h"
-#include "game/BoardOrientation.h"
 #include "game/GameState.h"
 #include "game/Review.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
+#include "window/MainWindow.h"
 
 namespace {
 

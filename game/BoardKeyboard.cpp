@@ -3,16 +3,14 @@
 
 #include <algorithm>
 
-#include "app/BoardDrawing.h"
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "formats/EnginePosition.h"
 #include "formats/MoveTextParser.h"
+#include "formats/Notation.h"
+#include "formats/SquareName.h"
 #include "game/BoardClick.h"
 #include "game/BoardOrientation.h"
 #include "game/GameState.h"
-#include "formats/Notation.h"
-#include "formats/SquareName.h"
 #include "game/PieceNames.h"
 #include "game/PromotionChoice.h"
 #include "game/Review.h"
@@ -20,6 +18,8 @@
 #include "game/UndoRules.h"
 #include "platform/MessageBox.h"
 #include "res/Accelerators.h"
+#include "window/BoardGeometry.h"
+#include "window/MainWindow.h"
 
 namespace {
 

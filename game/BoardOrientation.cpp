@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/BoardOrientation.h"
 
-#include "app/BoardDrawing.h"
 #include "engine/kestrune.h"
 #include "game/GameState.h"
 #include "settings/ProgramOptions.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ComputerMove.h"
 
-#include "app/BoardDrawing.h"
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "game/ExecuteMove.h"
 #include "game/ExternalOpponent.h"
@@ -13,6 +11,8 @@
 #include "game/SpokenMove.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
+#include "window/BoardGeometry.h"
+#include "window/MainWindow.h"
 
 #include <algorithm>
 #include <array>

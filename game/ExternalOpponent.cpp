@@ -3,11 +3,11 @@
 
 #include <utility>
 
-#include "window/MainWindow.h"
-#include "game/GameHistory.h"
 #include "external/UciFailureText.h"
+#include "game/GameHistory.h"
 #include "platform/MessageBox.h"
 #include "settings/ProgramOptions.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameClock.h"
 
-#include "app/BoardDrawing.h"
 #include "engine/kestrune.h"
 #include "game/ComputerMove.h"
 #include "game/GameEnd.h"
@@ -14,6 +13,7 @@
 #include "settings/TimeControlFields.h"
 #include "tournament/TournamentState.h"
 #include "tournament/TournamentTimeControl.h"
+#include "window/MainWindow.h"
 
 #include <cstdint>
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameEnd.h"
 
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "game/CGameResultDlg.h"
 #include "game/DrawByRule.h"
@@ -13,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "tournament/TournamentResult.h"
+#include "window/MainWindow.h"
 
 namespace {
 

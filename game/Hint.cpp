@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Hint.h"
 
-#include "app/BoardDrawing.h"
 #include "engine/kestrune.h"
 #include "game/ComputerMove.h"
 #include "game/GameState.h"
 #include "game/Review.h"
 #include "game/UndoRules.h"
 #include "settings/OptionIndex.h"
+#include "window/MainWindow.h"
 
 #include <algorithm>
 #include <array>

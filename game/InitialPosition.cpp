@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string>
 
-#include "window/DataFile.h"
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
 #include "platform/MessageBox.h"
+#include "window/DataFile.h"
+#include "window/MainWindow.h"
 
 namespace {
 

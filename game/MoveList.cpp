@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/MoveList.h"
 
-#include "window/MainWindow.h"
 #include "res/resource.h"
+#include "window/MainWindow.h"
 
 #include <vector>
 

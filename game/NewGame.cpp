@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/NewGame.h"
 
-#include "app/BoardDrawing.h"
-#include "window/MainWindow.h"
-#include "app/ShutDown.h"
 #include "engine/kestrune.h"
 #include "files/GameFileCommands.h"
-#include "game/BoardOrientation.h"
-#include "game/CColorChoiceDlg.h"
-#include "game/ComputerMove.h"
-#include "game/CTimeControlDlg.h"
 #include "formats/EnginePosition.h"
 #include "formats/LegalMoves.h"
+#include "game/BoardOrientation.h"
+#include "game/CColorChoiceDlg.h"
+#include "game/CTimeControlDlg.h"
 #include "game/CastlingFlags.h"
-#include "game/GameLine.h"
-#include "game/GameEndCause.h"
+#include "game/ComputerMove.h"
 #include "game/GameClock.h"
+#include "game/GameEndCause.h"
+#include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/Hint.h"
 #include "game/InitialPosition.h"
@@ -27,6 +24,7 @@
 #include "res/resource.h"
 #include "settings/ProgramOptions.h"
 #include "tournament/TournamentMode.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -3,18 +3,17 @@
 
 #include <algorithm>
 
-#include "app/BoardDrawing.h"
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
+#include "formats/RecordLine.h"
 #include "game/ComputerMove.h"
 #include "game/GameClock.h"
 #include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "game/NewGame.h"
-#include "formats/RecordLine.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
+#include "window/MainWindow.h"
 
 namespace {
 

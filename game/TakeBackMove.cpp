@@ -3,16 +3,16 @@
 
 #include "engine/kestrune.h"
 #include "formats/CastlingTable.h"
+#include "formats/MoveKind.h"
+#include "formats/Notation.h"
+#include "formats/PieceGenerators.h"
+#include "formats/RecordLine.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
 #include "game/GameLine.h"
 #include "game/GameState.h"
-#include "formats/MoveKind.h"
 #include "game/MoveList.h"
-#include "formats/Notation.h"
-#include "formats/PieceGenerators.h"
-#include "formats/RecordLine.h"
-#include "app/BoardDrawing.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
-#include "app/BoardDrawing.h"
 #include "engine/kestrune.h"
 #include "game/StepRecords.h"
 #include "res/resource.h"
-#include "settings/OptionIndex.h"
 #include "settings/COpponentDlg.h"
 #include "settings/CSettingsDlg.h"
 #include "settings/CSettingsProfileDlg.h"
-#include "settings/SettingsProfiles.h"
+#include "settings/OptionIndex.h"
 #include "settings/ProgramOptions.h"
+#include "settings/SettingsProfiles.h"
+#include "window/MainWindow.h"
 
 namespace {
 

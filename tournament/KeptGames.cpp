@@ -6,11 +6,11 @@
 #include <fstream>
 #include <system_error>
 
-#include "window/MainWindow.h"
 #include "files/GameFileSet.h"
 #include "files/SaveGameFiles.h"
 #include "platform/MessageBox.h"
 #include "tournament/TournamentState.h"
+#include "window/MainWindow.h"
 
 namespace fs = std::filesystem;
 

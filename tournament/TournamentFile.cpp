@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tournament/TournamentFile.h"
 
-#include "window/MainWindow.h"
-#include "window/DataFile.h"
 #include "engine/kestrune.h"
 #include "files/LoadGameFiles.h"
 #include "files/ReplaceFiles.h"
+#include "formats/Cp1251.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
-#include "formats/Cp1251.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
 #include "tournament/TournamentNameRules.h"
 #include "tournament/TournamentSchedule.h"
 #include "tournament/TournamentState.h"
+#include "window/DataFile.h"
+#include "window/MainWindow.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tournament/TournamentMode.h"
 
-#include "window/MainWindow.h"
-#include "app/Caption.h"
 #include "files/LoadGameFiles.h"
 #include "game/ComputerMove.h"
 #include "game/GameState.h"
@@ -17,6 +15,7 @@
 #include "tournament/TournamentPgn.h"
 #include "tournament/TournamentStandings.h"
 #include "tournament/TournamentState.h"
+#include "window/MainWindow.h"
 
 void ContinueTournament() {
     if (!ReadTournamentFile()) {

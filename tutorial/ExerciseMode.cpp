@@ -8,24 +8,23 @@
 #include <set>
 #include <vector>
 
-#include "app/BoardDrawing.h"
-#include "window/MainWindow.h"
 #include "engine/kestrune.h"
-#include "game/BoardClick.h"
-#include "game/CPromotionDlg.h"
-#include "formats/MoveKind.h"
-#include "formats/Notation.h"
-#include "game/GameState.h"
-#include "game/PromotionChoice.h"
 #include "formats/Cp1251.h"
-#include "platform/MessageBox.h"
-#include "res/resource.h"
 #include "formats/ExerciseFile.h"
 #include "formats/ExercisePosition.h"
+#include "formats/MoveKind.h"
+#include "formats/Notation.h"
+#include "formats/TutorialLineBreaker.h"
+#include "game/BoardClick.h"
+#include "game/CPromotionDlg.h"
+#include "game/GameState.h"
+#include "game/PromotionChoice.h"
+#include "platform/MessageBox.h"
+#include "res/resource.h"
 #include "tutorial/ExerciseProgress.h"
 #include "tutorial/TutorialIndex.h"
-#include "formats/TutorialLineBreaker.h"
 #include "tutorial/TutorialMode.h"
+#include "window/MainWindow.h"
 
 namespace {
 

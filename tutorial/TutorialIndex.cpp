@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutorial/TutorialIndex.h"
 
-#include "window/DataFile.h"
 #include "formats/LittleEndian.h"
 #include "formats/TutorialFormat.h"
+#include "window/DataFile.h"
 
 std::int32_t LessonCount = 0;
 std::vector<std::int32_t> LessonTextOffsets;

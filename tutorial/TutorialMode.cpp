@@ -5,13 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/BoardDrawing.h"
-#include "window/MainWindow.h"
-#include "window/DataFile.h"
-#include "app/Layout.h"
 #include "engine/kestrune.h"
 #include "files/LoadGameFiles.h"
 #include "files/SaveGameFiles.h"
+#include "formats/TutorialFormat.h"
 #include "game/ComputerMove.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
@@ -20,9 +17,10 @@
 #include "settings/OptionIndex.h"
 #include "tutorial/ExerciseMode.h"
 #include "tutorial/TutorialCourse.h"
-#include "formats/TutorialFormat.h"
 #include "tutorial/TutorialIndex.h"
 #include "tutorial/TutorialPage.h"
+#include "window/DataFile.h"
+#include "window/MainWindow.h"
 
 int CurrentLesson = 0;
 int CurrentDiagram = 0;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/DataFile.h"
 
-#include "window/MainWindow.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/RegularFile.h"
+#include "window/MainWindow.h"
 
 std::FILE* OpenDataFile(const std::string& path, const char* mode) {
     for (;;) {

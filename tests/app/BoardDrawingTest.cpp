@@ -3,10 +3,10 @@
 // shows it.
 #include "tests/app/MainWindowFixture.h"
 
-#include "window/BoardColours.h"
 #include "app/BoardDrawing.h"
 #include "platform/DrawContext.h"
 #include "res/resource.h"
+#include "window/BoardColours.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 
 #include <algorithm>
 
-#include "window/BoardColours.h"
 #include "app/BoardDrawing.h"
 #include "app/BoardHighlights.h"
+#include "formats/PieceGenerators.h"
 #include "game/BoardClick.h"
 #include "game/BoardOrientation.h"
 #include "game/NewGame.h"
-#include "formats/PieceGenerators.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "settings/ProgramOptions.h"
+#include "window/BoardColours.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include <cmath>
 
-#include "window/BoardColours.h"
 #include "app/BoardDrawing.h"
 #include "platform/Application.h"
 #include "platform/InterfaceScale.h"
 #include "platform/SettingsStore.h"
 #include "res/resource.h"
 #include "settings/InterfaceScaleChoice.h"
+#include "window/BoardColours.h"
 
 namespace {
 

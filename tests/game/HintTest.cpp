@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "window/BoardColours.h"
 #include "app/BoardDrawing.h"
 #include "engine/kestrune.h"
 #include "game/BoardOrientation.h"
@@ -20,6 +19,7 @@
 #include "settings/OptionIndex.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/Position.h"
+#include "window/BoardColours.h"
 
 namespace {
 

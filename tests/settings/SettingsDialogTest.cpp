@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "window/BoardColours.h"
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
-#include "settings/SettingsCommands.h"
 #include "settings/CSettingsDlg.h"
 #include "settings/ProgramOptions.h"
+#include "settings/SettingsCommands.h"
 #include "settings/SettingsPage.h"
 #include "tests/settings/SettingsFixture.h"
 #include "tutorial/TutorialIndex.h"
+#include "window/BoardColours.h"
 
 namespace {
 
