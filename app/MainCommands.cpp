@@ -4,6 +4,7 @@
 #include "app/BoardDrawing.h"
 #include "app/CAboutDlg.h"
 #include "app/CChessDlg.h"
+#include "engine/kestrune.h"
 #include "app/ClockDrawing.h"
 #include "exchange/ExchangeCommands.h"
 #include "files/GameFileCommands.h"
@@ -133,7 +134,12 @@ std::string CChessDlg::ClientToolTip(int x, int y) {
     return square == -1 ? ClockToolTip(x, y) : SquareDescription(square);
 }
 
-std::string CChessDlg::ClientCellName(int cell) { return SquareDescription(SquareOfCell(cell)); }
+std::string CChessDlg::ClientCellName(int cell) {
+    const int square = SquareOfCell(cell);
+    const int selected =
+        GameMode == GameModeTutorial ? ExerciseSelection() : (NumbHfStep == 1 ? START : -1);
+    return SquareDescription(square) + (square == selected ? ", фигура выбрана" : "");
+}
 
 ui::Rect CChessDlg::ClientCellRect(int cell) { return CellRect(cell); }
 

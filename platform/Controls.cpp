@@ -165,9 +165,11 @@ void Control::SetToolTip(const std::string& utf8) {
 void Control::SetAccessibleName(const std::string& name, const std::string& description) {
     if (!core_ || !core_->widget) return;
     std::vector<QWidget*> named{core_->widget};
-    // A combo box's list speaks for it while it is open.
-    if (auto* combo = qobject_cast<QComboBox*>(core_->widget.data()))
+    // A combo box's list speaks for it while it is open, its edit field while one types.
+    if (auto* combo = qobject_cast<QComboBox*>(core_->widget.data())) {
         named.push_back(combo->view());
+        if (combo->lineEdit()) named.push_back(combo->lineEdit());
+    }
     for (QWidget* w : named) {
         w->setAccessibleName(QString::fromStdString(name));
         w->setAccessibleDescription(QString::fromStdString(description));

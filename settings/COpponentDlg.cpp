@@ -9,6 +9,7 @@
 #include "res/resource.h"
 #include "settings/EditValue.h"
 #include "settings/ProgramOptions.h"
+#include "settings/SettingsAccessibleNames.h"
 #include "settings/SettingsHelpTopics.h"
 
 namespace {
@@ -90,6 +91,7 @@ COpponentDlg::COpponentDlg() : ui::Dialog(IDD_OPPONENT) {
 }
 
 bool COpponentDlg::OnInitDialog() {
+    NameSettingsControls(*this);
     const bool external = Number(PlayExternalEngine) != 0;
     GetButton(IDC_OP_BUILT_IN).SetCheck(external ? 0 : 1);
     GetButton(IDC_OP_EXTERNAL).SetCheck(external ? 1 : 0);

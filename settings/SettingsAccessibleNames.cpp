@@ -56,6 +56,14 @@ void NameSettingsControls(ui::Dialog& dlg) {
         dlg.NameControls({{IDC_MI_HOLIDAYS, "Список праздников и знаменательных дат",
                            "Праздники из файла holidays.chs"}});
         break;
+    case IDD_OPPONENT:
+        dlg.NameControls({
+            {IDC_OP_PATH, "Программа внешнего движка", "Путь к программе движка UCI"},
+            {IDC_OP_ELO, "Рейтинг Эло", "Сила внешнего движка по рейтингу"},
+            {IDC_OP_SKILL, "Уровень", "Сила внешнего движка, если рейтинга у него нет"},
+            {IDC_OP_TIME, "Время на ход, секунд", "От 1 до 600 секунд на ход"},
+        });
+        break;
     default: break;
     }
 }

@@ -7,5 +7,6 @@ namespace ui {
 class Dialog;
 }
 
-// Names the controls of the settings dialog, or of one of its pages, that the table knows.
+// Names the controls of the settings dialog, of one of its pages or of the dialog of the
+// computer's opponent, that the table knows.
 void NameSettingsControls(ui::Dialog& dialogOrPage);

@@ -262,6 +262,8 @@ void TutorialBoardClick(int x, int y) {
     DrawBoard();
 }
 
+int ExerciseSelection() { return current && !over ? selected : -1; }
+
 void ShowExerciseSolution() {
     if (!current) return;
     if (over) {

@@ -21,5 +21,7 @@ std::string LessonProgressText(int lesson);
 
 // A left click on the board while the tutorial is on.
 void TutorialBoardClick(int x, int y);
+// The learner's piece whose targets are framed, or -1.
+int ExerciseSelection();
 // Button "Показать решение"; once the exercise is over it reads "Заново" and starts it again.
 void ShowExerciseSolution();

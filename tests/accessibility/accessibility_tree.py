@@ -46,7 +46,7 @@ if "TAVLOREX_A11Y_SESSION" not in os.environ:
 try:
     import dbus
     import pyatspi
-    from gi.repository import GLib
+    from gi.repository import Atspi, GLib
 except ImportError as e:
     skip("python3-pyatspi is not installed (%s)" % e)
 
@@ -167,8 +167,13 @@ CONTROL_ROLES = {"push button", "check box", "radio button", "slider", "list", "
 
 
 def unnamed_controls(window):
+    """The controls without a name; a label is named by its text, and one without text is
+    no control."""
+    def empty_label(o):
+        return o.getRoleName() == "label" and not o.queryText().getText(0, -1).strip()
     return ["%s under %s" % (o.getRoleName(), o.parent.getRoleName() if o.parent else "-")
-            for o in walk(window) if o.getRoleName() in CONTROL_ROLES and not o.name.strip()]
+            for o in walk(window)
+            if o.getRoleName() in CONTROL_ROLES and not o.name.strip() and not empty_label(o)]
 
 
 main = wait_for("the main window in the accessibility tree", lambda: window_titled("Tavlorex"))
@@ -303,6 +308,21 @@ for i in range(tabs.childCount):
     check(unnamed == [], "controls of the settings page %r without a name: %s"
           % (page.name, unnamed))
 key("Escape")
+
+# ---- And of the dialog of the computer's opponent -------------------------------------------
+wait_for("the settings dialog closed", lambda: window_titled("Настройка") is None)
+# The menu's action runs the dialog's own loop before it answers: the answer is not waited for.
+Atspi.set_timeout(1000, 15000)
+try:
+    press(main, "Соперник компьютера...", "menu item")
+except GLib.GError:
+    pass
+Atspi.set_timeout(25000, 15000)
+opponent = wait_for("the dialog of the opponent", lambda: window_titled("Соперник компьютера"))
+wait_for("its controls", lambda: any(o.getRoleName() == "push button" for o in walk(opponent)))
+check(unnamed_controls(opponent) == [], "controls of the opponent's dialog without a name: %s"
+      % unnamed_controls(opponent))
+press(opponent, "Отмена")
 
 print("%d checks failed" % len(failures) if failures else "all checks passed")
 finish(1 if failures else 0)

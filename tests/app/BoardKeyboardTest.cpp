@@ -257,8 +257,12 @@ TEST_F(BoardKeyboardTest, BoardIsATableOfCellsNamedAfterWhatIsDrawn) {
     EXPECT_EQ(e2Rect.topLeft(), Board()->mapToGlobal(QPoint(40 + 40 * 4, 40 + 40 * 6)));
     EXPECT_EQ(board->childAt(e2Rect.center().x(), e2Rect.center().y()), e2);
 
+    Press(Qt::Key_Return);  // the cursor's e2 chosen: its cell says so
+    EXPECT_EQ(name(6, 4), "e2, белая пешка, фигура выбрана");
+    EXPECT_EQ(dlg->ClientToolTip(65 + 40 * 4, 65 + 40 * 6), "e2, белая пешка");
     TypeMove("e2e4");
     EXPECT_EQ(name(4, 4), "e4, белая пешка");
+    EXPECT_EQ(name(6, 4), "e2, пусто");
     ReviewBack();
     EXPECT_EQ(name(4, 4), "e4, пусто");
     EXPECT_EQ(name(6, 4), "e2, белая пешка");

@@ -165,6 +165,7 @@ TEST_F(ExerciseKeyboardTest, TypedMovesAndTheCursorPlayTheExercise) {
     Keys(res::KeyRight, 3);  // from e2 to h4
     Keys(res::KeyUp, 2);
     Keys(res::KeyEnter);
+    EXPECT_EQ(dlg->ClientCellName(39), "h4, белая ладья, фигура выбрана");
     Keys(res::KeyUp, 2);
     Keys(res::KeySpace);
     EXPECT_EQ(Status(), "Отлично! Задача решена.");
