@@ -57,6 +57,14 @@ std::vector<std::string> UciStrengthCommands(const std::vector<UciOption>& optio
     return {};
 }
 
+std::string UciGoCommand(const UciMoveRequest& request) {
+    if (!request.clocks) return "go movetime " + std::to_string(std::max(1, request.moveTimeMs));
+    const UciClocks& c = *request.clocks;
+    const auto ms = [](std::int64_t t) { return std::to_string(std::max<std::int64_t>(t, 0)); };
+    return "go wtime " + ms(c.whiteMs) + " btime " + ms(c.blackMs) + " winc " + ms(c.incrementMs) +
+           " binc " + ms(c.incrementMs);
+}
+
 UciEngine::UciEngine(std::unique_ptr<ui::SingleShotTimer> timer) : timer_(std::move(timer)) {}
 
 UciEngine::~UciEngine() {
@@ -141,10 +149,13 @@ void UciEngine::SendRequest() {
     }
     lastGame_ = position;
     child_.WriteLine(position);
-    const int ms = std::max(1, request_->moveTimeMs);
-    child_.WriteLine("go movetime " + std::to_string(ms));
+    child_.WriteLine(UciGoCommand(*request_));
     state_ = State::Thinking;
-    Expect(ms + GraceMs);
+    // At most the whole time left to the side to move, then the grace.
+    std::int64_t ms = std::max(1, request_->moveTimeMs);
+    if (const auto& c = request_->clocks)
+        ms = std::max<std::int64_t>(0, request_->current.sideToMove == 1 ? c->whiteMs : c->blackMs);
+    Expect(static_cast<int>(std::min<std::int64_t>(ms, 24 * 3600 * 1000)) + GraceMs);
 }
 
 void UciEngine::Expect(int ms) {

@@ -6,6 +6,7 @@
 // event loop runs. Whatever it writes is checked before it is believed; a failure ends the child
 // and is answered with its kind.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,12 +43,22 @@ enum class UciFailure {
     IllegalMove,  // a move that is not legal in the position, or no move where there is one
 };
 
-struct UciMoveRequest {
-    ChessPosition start;           // where the game began
-    std::vector<ChessMove> moves;  // the half-moves made since
-    ChessPosition current;         // the position they lead to, where the engine is to move
-    int moveTimeMs = 1000;
+// A game's clocks as the engine is told them: the time left to each side and the increment.
+struct UciClocks {
+    std::int64_t whiteMs = 0, blackMs = 0;
+    std::int64_t incrementMs = 0;
 };
+
+struct UciMoveRequest {
+    ChessPosition start;              // where the game began
+    std::vector<ChessMove> moves;     // the half-moves made since
+    ChessPosition current;            // the position they lead to, where the engine is to move
+    int moveTimeMs = 1000;            // the time for the move, in a game without clocks
+    std::optional<UciClocks> clocks;  // a game with clocks: the engine shares out its own time
+};
+
+// The "go" line of a request: "go movetime N", or the clocks of a game that has them.
+std::string UciGoCommand(const UciMoveRequest& request);
 
 struct UciMoveAnswer {
     std::optional<ChessMove> move;      // a legal move of the current position

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "external/UciFailureText.h"
+#include "game/GameClock.h"
 #include "game/GameHistory.h"
 #include "platform/MessageBox.h"
 #include "settings/ProgramOptions.h"
@@ -28,7 +29,12 @@ void ExternalOpponent::Ask(std::function<void(int move)> answer) {
     engine_.Configure(ProgramOpt.texts[ExternalEnginePath], ChosenStrength());
     const GameHistory history = ReadGameHistory();
     UciMoveRequest request{history.start, history.moves, history.positions.back(),
-                           1000 * ProgramOpt.numbers[ExternalMoveSeconds]};
+                           1000 * ProgramOpt.numbers[ExternalMoveSeconds], std::nullopt};
+    // A game with a clock: the engine plays by it, as a player would.
+    if (GameClock().On())
+        request.clocks =
+            UciClocks{ClockRemaining(1), ClockRemaining(0),
+                      1000 * static_cast<std::int64_t>(GameClock().Control().increment)};
     engine_.AskMove(std::move(request),
                     [this, question, answer = std::move(answer)](const UciMoveAnswer& reply) {
                         if (question != question_) return;

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 UciMoveRequest RequestAt(const std::string& fen, int moveTimeMs) {
     const ChessPosition start = fen.empty() ? StandardStartPosition() : *ReadFen(fen).position;
-    return {start, {}, start, moveTimeMs};
+    return {start, {}, start, moveTimeMs, std::nullopt};
 }
 
 namespace {

@@ -146,7 +146,7 @@ TEST_F(ScriptedEngine, IsStartedOnceForAGameAndToldOfANewOne) {
     const ChessPosition start = StandardStartPosition();
     const ChessPosition current =
         *ReadFen("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2").position;
-    const auto second = Ask({start, {{52, 36}, {12, 28}}, current, 70});
+    const auto second = Ask({start, {{52, 36}, {12, 28}}, current, 70, std::nullopt});
     ASSERT_TRUE(second);
     EXPECT_EQ(second->move, (ChessMove{62, 45}));
     // Taken back to the start: a new game for the engine.
@@ -164,6 +164,35 @@ TEST_F(ScriptedEngine, IsStartedOnceForAGameAndToldOfANewOne) {
     });
     EXPECT_EQ(seen, searches);
     EXPECT_EQ(lines.front(), "uci");
+}
+
+TEST_F(ScriptedEngine, AGameWithClocksIsPlayedByThemAndMayTakeTheTimeLeft) {
+    engine_.Configure(InstallScriptedEngine({"go hang"}), {});
+    const struct {
+        const char* fen;
+        UciClocks clocks;
+        const char* go;
+        int timeLeft;
+    } games[] = {
+        {"", {180000, 175500, 2000}, "go wtime 180000 btime 175500 winc 2000 binc 2000", 180000},
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1",
+         {61000, 4200, 0},
+         "go wtime 61000 btime 4200 winc 0 binc 0",
+         4200},
+        // A flag fallen meanwhile is no negative time.
+        {"", {-30, 9000, 0}, "go wtime 0 btime 9000 winc 0 binc 0", 0},
+    };
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.go);
+        UciMoveRequest request = RequestAt(g.fen);
+        request.clocks = g.clocks;
+        Request(request);
+        ASSERT_TRUE(Received(g.go));
+        EXPECT_EQ(timer_->Milliseconds(), g.timeLeft + UciEngine::GraceMs);
+        timer_->Fire();
+        ASSERT_TRUE(Answer());
+        EXPECT_EQ(answer_->failure, UciFailure::Timeout);
+    }
 }
 
 TEST_F(ScriptedEngine, SaysWhatItIsAndItsStrengthIsSentWhenItChanges) {

@@ -16,6 +16,7 @@
 #include "formats/LegalMoves.h"
 #include "game/ComputerMove.h"
 #include "game/ExternalOpponent.h"
+#include "game/GameClock.h"
 #include "game/GameState.h"
 #include "game/Hint.h"
 #include "res/resource.h"
@@ -24,6 +25,7 @@
 #include "tests/game/GameFixture.h"
 #include "tests/support/ManualTimer.h"
 #include "tests/support/Position.h"
+#include "tests/support/TestClock.h"
 
 namespace {
 
@@ -160,6 +162,18 @@ TEST_F(ExternalOpponentTest, ThePawnBecomesThePieceTheEngineNames) {
     EXPECT_TRUE(user.Messages().empty());
     EXPECT_EQ(Chess_Board[SquareOf("e8")], 5);  // a white knight
     EXPECT_EQ(Chess_Board[SquareOf("e7")], 0);
+}
+
+TEST_F(ExternalOpponentTest, InAGameWithAClockTheEnginePlaysByIt) {
+    TestClock clock;
+    UseScriptedEngine({"go say bestmove d2d4"});
+    StartGameClock({5, 3});
+    LetGameClockRun();
+    TestClock::Advance(4'000);
+    ComputerMoves();
+    EXPECT_EQ(Chess_Board[SquareOf("d4")], 1);
+    EXPECT_TRUE(Receives("go wtime 296000 btime 300000 winc 3000 binc 3000"));
+    EXPECT_EQ(ClockRemaining(1), 299'000) << "the increment after the engine's move";
 }
 
 TEST_F(ExternalOpponentTest, TheHintIsTheExternalEnginesMove) {
