@@ -38,13 +38,20 @@ template <typename F> F Take(F& f) {
 
 }  // namespace
 
+UciStrengthOptions StrengthOptionsOf(const std::vector<UciOption>& options) {
+    using T = UciOption::Type;
+    UciStrengthOptions offered;
+    offered.limit = Offered(options, "UCI_LimitStrength", T::Check);
+    offered.elo = offered.limit ? Offered(options, "UCI_Elo", T::Spin) : nullptr;
+    if (!offered.elo) offered.limit = nullptr;
+    offered.skill = Offered(options, "Skill Level", T::Spin);
+    return offered;
+}
+
 std::vector<std::string> UciStrengthCommands(const std::vector<UciOption>& options,
                                              const UciStrength& strength) {
-    using T = UciOption::Type;
-    const UciOption* limit = Offered(options, "UCI_LimitStrength", T::Check);
-    const UciOption* elo = Offered(options, "UCI_Elo", T::Spin);
-    const UciOption* skill = Offered(options, "Skill Level", T::Spin);
-    if (limit && elo) {
+    const auto [limit, elo, skill] = StrengthOptionsOf(options);
+    if (elo) {
         if (!strength.limited) return {SetOption(*limit, "false")};
         return {SetOption(*limit, "true"),
                 SetOption(*elo, std::to_string(std::clamp(strength.elo, elo->min, elo->max)))};

@@ -66,6 +66,15 @@ struct UciMoveAnswer {
     std::string engineText;             // the engine's word for its move, as it may be shown
 };
 
+// The options of an engine that limit its strength: a rating (UCI_Elo, with UCI_LimitStrength)
+// and a skill level ("Skill Level"); nullptr for what it does not offer.
+struct UciStrengthOptions {
+    const UciOption* limit = nullptr;
+    const UciOption* elo = nullptr;  // only together with limit
+    const UciOption* skill = nullptr;
+};
+UciStrengthOptions StrengthOptionsOf(const std::vector<UciOption>& options);
+
 // The "setoption" lines that bring an engine with `options` to `strength`, in order.
 std::vector<std::string> UciStrengthCommands(const std::vector<UciOption>& options,
                                              const UciStrength& strength);

@@ -28,19 +28,19 @@ constexpr NumberField NumberFields[] = {
 
 int& Number(ProgramNumberIndex index) { return ProgramOpt.numbers[index]; }
 
-// "рейтинг Эло 1320 - 3190", or "" where the engine does not offer it.
-std::string Range(const UciIdentity& identity, const char* option, const char* words) {
-    const UciOption* o = FindUciOption(identity.options, option);
-    if (!o || o->type != UciOption::Type::Spin) return "";
-    return std::string(words) + " " + std::to_string(o->min) + " - " + std::to_string(o->max);
+// "рейтинг Эло 1320 - 3190", or "" where the engine does not offer the option.
+std::string Range(const UciOption* option, const char* words) {
+    if (!option) return "";
+    return std::string(words) + " " + std::to_string(option->min) + " - " +
+           std::to_string(option->max);
 }
 
 // What the dialog says of an engine that answered: its name and the strength it offers.
 std::string Description(const UciIdentity& identity) {
     const std::string name = identity.name.empty() ? "Движок без имени" : identity.name;
-    const bool limit = FindUciOption(identity.options, "UCI_LimitStrength") != nullptr;
-    std::string elo = limit ? Range(identity, "UCI_Elo", "рейтинг Эло") : "";
-    const std::string skill = Range(identity, "Skill Level", "уровень");
+    const UciStrengthOptions offered = StrengthOptionsOf(identity.options);
+    const std::string elo = Range(offered.elo, "рейтинг Эло");
+    const std::string skill = Range(offered.skill, "уровень");
     if (elo.empty() && skill.empty()) return name + ": силу ограничить нельзя";
     return name + ":\n" + (elo.empty() ? skill : skill.empty() ? elo : elo + ", " + skill);
 }
