@@ -14,6 +14,11 @@ bool CGameResultDlg::OnInitDialog() {
     GetEdit(IDC_RESULT_PLAYERS_TITLE).SetText(text.heading);
     GetEdit(IDC_RESULT_PLAYERS).SetText(text.players);
     GetEdit(IDC_RESULT_EVENT).SetText(text.outcome);
+    NameControls({
+        {IDC_RESULT_PLAYERS_TITLE, "Участники", "Заголовок итога"},
+        {IDC_RESULT_PLAYERS, "Игроки", "Кто играл белыми и кто черными"},
+        {IDC_RESULT_EVENT, "Итог партии", "Чем и на каком ходу кончилась партия"},
+    });
     // A tournament goes on with its next game; its finished games are kept in their files.
     GetButton(IDC_RESULT_REVIEW).Enable(GameMode != GameModeTournament);
     // The focus on the button, not on a line of text that would show up selected.

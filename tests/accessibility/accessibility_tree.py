@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program under Xvfb with the accessibility bus, seen as a screen reader sees it.
 
-Walks the AT-SPI tree of the main window and of the settings dialog: every control has a
-name; the board is a table of 64 cells named "e4, белый конь" / "d5, пусто"; the arrow keys
-move the focus from cell to cell; a typed move changes the cells' names and the computer's
-reply is announced in the window's status region.
+Walks the AT-SPI tree of the main window, of the settings dialog, of the game's summary and
+of the dialog of the computer's opponent: every control has a name; the board is a table of
+64 cells named "e4, белый конь" / "d5, пусто"; the arrow keys move the focus from cell to
+cell; a typed move changes the cells' names; the game's end and the computer's reply are
+announced in the window's status region.
 
 Usage: accessibility_tree.py PROGRAM DATA_DIR. Exits 77 (skipped) when the accessibility bus,
 Xvfb or pyatspi is not to be had. With TAVLOREX_A11Y_SCREENSHOT=file.png a wait that fails
@@ -274,6 +275,9 @@ for move in ["f7f6", "d2d4", "g7g5", "Фd1h5"]:
     subprocess.check_call(["xdotool", "type", "--delay", "20", move])
     key("Return")
 result = wait_for("the game's summary", lambda: window_titled("Подведение итогов"))
+wait_for("its buttons", lambda: any(o.getRoleName() == "push button" for o in walk(result)))
+check(unnamed_controls(result) == [], "controls of the summary without a name: %s"
+      % unnamed_controls(result))
 status = wait_for("the status region", status_region)
 check(status.name == "Партия окончена. Белыми объявлен мат на 3 ходу.",
       "the game's end announced: %r" % status.name)
