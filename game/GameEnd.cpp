@@ -17,13 +17,14 @@
 namespace {
 
 // The summary, a tournament game's result, then the new game; outside a tournament the user
-// may keep the finished game on the board instead.
+// may keep the finished game on the board instead, also by cancelling the new game's clock.
 void EndGame() {
     PlayGameSound(ui::Sound::GameEnd);
     if (MainWnd) MainWnd->Announce("Партия окончена. " + MakeGameResultText().outcome);
     const int answer = CGameResultDlg().RunModal();
     if (GameMode == GameModeTournament) RecordTournamentResult();
-    if (GameMode != GameModeTournament && answer == IDC_RESULT_REVIEW)
+    if (GameMode != GameModeTournament &&
+        (answer == IDC_RESULT_REVIEW || !TimeControlOfNewGameChosen()))
         KeepFinishedGame();
     else
         LeaveGame(NewGame);

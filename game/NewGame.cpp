@@ -125,11 +125,13 @@ void LeaveGame(LeaveAction action) {
     }
 }
 
+bool TimeControlOfNewGameChosen() {
+    return ProgramOpt.numbers[AskTimeControl] == 0 || GameMode != GameModeOrdinary ||
+           AskTimeControlOfNewGame();
+}
+
 void NewGameCommand() {
-    if (ProgramOpt.numbers[AskTimeControl] != 0 && GameMode == GameModeOrdinary &&
-        !AskTimeControlOfNewGame())
-        return;
-    LeaveGame(NewGame);
+    if (TimeControlOfNewGameChosen()) LeaveGame(NewGame);
 }
 
 void TogglePlayComputer() {

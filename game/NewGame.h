@@ -26,8 +26,11 @@ bool OfferToSaveGame();
 // computer is thinking about is taken back first, and asked again when the user stays.
 void LeaveGame(LeaveAction action);
 
-// The command "Новая игра": when the settings say so, the time control is asked first (Cancel:
-// the game goes on); then LeaveGame(NewGame).
+// Whether an ordinary new game may begin: when the settings say so, its time control is asked
+// first, and false returned on Cancel (the game on the board goes on).
+bool TimeControlOfNewGameChosen();
+
+// The command "Новая игра": TimeControlOfNewGameChosen, then LeaveGame(NewGame).
 void NewGameCommand();
 
 // The menu command "Игра с человеком": the next game is played against the computer or not.

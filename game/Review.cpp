@@ -153,7 +153,8 @@ bool BoardClickAllowed() {
         return true;
     }
     if (GameIsOver()) {
-        if (Ask("Партия окончена. Начать новую игру?")) LeaveGame(NewGame);
+        if (Ask("Партия окончена. Начать новую игру?") && TimeControlOfNewGameChosen())
+            LeaveGame(NewGame);
         return false;
     }
     return true;

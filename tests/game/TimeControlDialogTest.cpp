@@ -4,6 +4,7 @@
 
 #include "engine/kestrune.h"
 #include "game/GameClock.h"
+#include "game/GameEndCause.h"
 #include "res/resource.h"
 #include "settings/ProgramOptions.h"
 #include "tests/game/GameFixture.h"
@@ -47,6 +48,31 @@ TEST_F(TimeControlDialogTest, NewGameAsksForTheClockOnlyWhenTheSettingsSaySo) {
     EXPECT_EQ(How_Many_Steps, 1);
     EXPECT_EQ(ProgramOpt.numbers[ClockMinutes], 10);
     EXPECT_EQ(ProgramOpt.numbers[AskTimeControl], 1);
+}
+
+// "Начать новую игру" of a game's summary is a new game too: the question comes first, and its
+// Cancel keeps the finished game on the board.
+TEST_F(TimeControlDialogTest, TheSummarysNewGameAsksForTheClockToo) {
+    ProgramOpt.numbers[AskTimeControl] = 1;
+    const auto resignAndStartNew = [this](int timeControlButton) {
+        user.AnswerMessage(ui::AnswerOk, "Вы действительно хотите сдаться?")
+            .RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDOK); })
+            .RunDialog(IDD_TIME_CONTROL, [timeControlButton](ui::test::DialogDriver& d) {
+                d.Select(IDC_CLOCK_PRESET, 3);  // 10+5
+                d.Click(timeControlButton);
+            });
+        ui::test::SendCommand(*window, IDC_RESIGN);
+        EXPECT_TRUE(user.AllStepsTaken());
+    };
+    resignAndStartNew(IDOK);
+    EXPECT_FALSE(GameIsOver());
+    EXPECT_EQ(GameClock().Control(), (TimeControl{10, 5}));
+    EXPECT_EQ(ClockRemaining(1), 600'000);
+
+    ProgramOpt.numbers[ClockMinutes] = 3;
+    resignAndStartNew(IDCANCEL);
+    EXPECT_TRUE(GameIsOver()) << "the finished game stays";
+    EXPECT_EQ(ProgramOpt.numbers[ClockMinutes], 3);
 }
 
 }  // namespace
