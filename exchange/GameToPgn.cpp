@@ -2,9 +2,6 @@
 #include "exchange/GameToPgn.h"
 
 #include "engine/kestrune.h"
-#include "formats/Fen.h"
-#include "formats/LegalMoves.h"
-#include "formats/San.h"
 #include "game/ExternalOpponent.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
@@ -12,13 +9,6 @@
 #include "tournament/TournamentState.h"
 
 namespace {
-
-// Whether two positions are the same but for their clocks.
-bool SamePlace(ChessPosition a, const ChessPosition& b) {
-    a.halfMoveClock = b.halfMoveClock;
-    a.fullMoveNumber = b.fullMoveNumber;
-    return a == b;
-}
 
 // The result token of the status the game ended with (ResultStatus: a lost flag counts as a
 // resignation, a draw by rule as an agreed draw): mate and resignation win for one side,
@@ -42,18 +32,6 @@ std::string ComputerName() {
 }
 
 }  // namespace
-
-PgnGame HistoryAsPgn(const GameHistory& history) {
-    PgnGame game;
-    if (!SamePlace(history.start, StandardStartPosition())) {
-        game.SetTag("SetUp", "1");
-        game.SetTag("FEN", WriteFen(history.start));
-    }
-    for (size_t i = 0; i < history.moves.size(); ++i)
-        game.moves.push_back(WriteSan(history.positions[i], history.moves[i],
-                                      PositionStatus(history.positions[i + 1])));
-    return game;
-}
 
 PgnGame CurrentGameAsPgn(const std::string& date) {
     const GameHistory history = ReadGameHistory();

@@ -3,12 +3,8 @@
 // The game on the board as a PGN game.
 #include <string>
 
-#include "game/GameHistory.h"
 #include "formats/PgnGame.h"
-
-// The moves of a history in SAN, with their check and mate marks, as a PGN game with the SetUp
-// and FEN tags when it does not start from the initial position; no other tags.
-PgnGame HistoryAsPgn(const GameHistory& history);
+#include "game/HistoryPgn.h"
 
 // The game on the board: its history, and the tags from what the program knows: the
 // tournament's name, round and participants in a tournament game, "Tavlorex, уровень N" (or

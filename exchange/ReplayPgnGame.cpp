@@ -64,14 +64,6 @@ void MakeHalfMove(const ChessMove& move) {
 
 }  // namespace
 
-std::string PgnGameName(const PgnGame& game, int number) {
-    std::string name = "Партия " + std::to_string(number);
-    const std::string white = game.Tag("White"), black = game.Tag("Black");
-    if (!white.empty() || !black.empty())
-        name += " (" + (white.empty() ? "?" : white) + " - " + (black.empty() ? "?" : black) + ")";
-    return name;
-}
-
 namespace {
 
 // The replay; when `keep` is false the board is put back afterwards in any case.

@@ -16,6 +16,3 @@ bool ReplayPgnGame(const PgnGame& game, int number, std::string& refusal);
 
 // Whether ReplayPgnGame would bring the game onto the board, without changing anything.
 bool CheckPgnGame(const PgnGame& game, int number, std::string& refusal);
-
-// "Партия 3 (Морфи - Изуар)": how messages name a game of a PGN file.
-std::string PgnGameName(const PgnGame& game, int number);

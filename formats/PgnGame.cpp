@@ -15,3 +15,11 @@ void PgnGame::SetTag(const std::string& name, const std::string& value) {
         }
     tags.emplace_back(name, value);
 }
+
+std::string PgnGameName(const PgnGame& game, int number) {
+    std::string name = "Партия " + std::to_string(number);
+    const std::string white = game.Tag("White"), black = game.Tag("Black");
+    if (!white.empty() || !black.empty())
+        name += " (" + (white.empty() ? "?" : white) + " - " + (black.empty() ? "?" : black) + ")";
+    return name;
+}

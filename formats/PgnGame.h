@@ -17,3 +17,6 @@ struct PgnGame {
     // Sets a tag, replacing a value it had.
     void SetTag(const std::string& name, const std::string& value);
 };
+
+// "Партия 3 (Морфи - Изуар)": how messages name a game of a PGN file.
+std::string PgnGameName(const PgnGame& game, int number);

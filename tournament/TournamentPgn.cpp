@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "exchange/GameToPgn.h"
-#include "exchange/ReplayPgnGame.h"
 #include "files/LoadGameFiles.h"
 #include "files/ReplaceFiles.h"
+#include "formats/PgnGame.h"
 #include "formats/PgnWriter.h"
 #include "game/GameHistory.h"
+#include "game/HistoryPgn.h"
 #include "platform/MessageBox.h"
 #include "tournament/ChooseReportFile.h"
 #include "tournament/KeptGames.h"
