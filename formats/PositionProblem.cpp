@@ -50,6 +50,8 @@ std::string CastlingProblem(const ChessPosition& p) {
     return "";
 }
 
+}  // namespace
+
 std::string EnPassantProblem(const ChessPosition& p) {
     if (p.enPassant == -1) return "";
     const int e = p.enPassant;
@@ -68,8 +70,6 @@ std::string EnPassantProblem(const ChessPosition& p) {
                "прошедшей через это поле с " + SquareName(start) + " на " + SquareName(pawn) + ".";
     return "";
 }
-
-}  // namespace
 
 std::string PositionProblem(const ChessPosition& p) {
     if (p.sideToMove != 0 && p.sideToMove != 1) return "Неизвестно, чей ход.";

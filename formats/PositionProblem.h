@@ -11,3 +11,7 @@
 // the side not to move in check, a castling right without king and rook at home, an en-passant
 // square without the pawn that has just made its double step past it.
 std::string PositionProblem(const ChessPosition& position);
+
+// The en-passant part alone: empty when the position has no en-passant square or its pawn has
+// just made the double step past it.
+std::string EnPassantProblem(const ChessPosition& position);

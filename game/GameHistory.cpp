@@ -8,6 +8,7 @@
 #include "formats/EngineStateScope.h"
 #include "formats/LegalMoves.h"
 #include "formats/MoveKind.h"
+#include "formats/PositionProblem.h"
 #include "formats/RecordLine.h"
 #include "game/GameState.h"
 #include "game/TakeBackMove.h"
@@ -75,6 +76,9 @@ bool IsWholeLegalGame(const GameHistory& history, int steps) {
     // The legal moves keep the side that moved out of check; the start must have it so too.
     const ChessPosition& start = history.positions.front();
     if (IsInCheck(start, 1 - start.sideToMove)) return false;
+    // The records give each position its en-passant square: the pawn must have made that step.
+    for (const ChessPosition& position : history.positions)
+        if (!EnPassantProblem(position).empty()) return false;
     for (size_t i = 0; i < history.moves.size(); ++i) {
         const std::vector<ChessMove> legal = LegalMoves(history.positions[i]);
         if (std::find(legal.begin(), legal.end(), history.moves[i]) == legal.end()) return false;

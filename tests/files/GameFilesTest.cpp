@@ -191,6 +191,8 @@ TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
         {"more half-moves than records", "bad.chr", moreMoves, chr, chn + "3. \n"},
         {"a record that does not read", "bad.chr", chp,
          "52 36 -1 -1 -1 O\n12 28 x -1 -1 O\n62 45 -1 -1 -1 O\n", chn},
+        {"an en-passant target before the first half-move with no pawn past it", "bad.chr", chp,
+         "52 36 -1 -1 22 O\n" + chr.substr(chr.find('\n') + 1), chn},
         {"a record that reads but does not fit the board", "bad.chr", chp,
          "52 36 -1 -1 -1 O\n11 27 -1 -1 -1 O\n62 45 -1 -1 -1 O\n", chn},
         {"a square off the board", "bad.chr", chp,
