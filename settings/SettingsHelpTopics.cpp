@@ -87,20 +87,14 @@ void SetSettingsHelpTopics(ui::Dialog& settingsDialog) {
         {2425, 2425},
         {2426, 2426},
         {2900, 2900},
-        // "Правила"
+        // "Правила": the draws by rule; the clock of a new game below
         {2301, 2301},
         {2302, 2301},
-        {2315, 2315},
-        {2311, 2311},
-        {2312, 2312},
-        {2316, 2312},
-        {2313, 2313},
-        {2317, 2313},
-        {2314, 2314},
         // "Турниры": the clock of a new tournament
         {2318, 2319},
         {2319, 2319},
     });
+    SetTimeControlHelpTopics(settingsDialog);
 }
 
 void SetTimeControlHelpTopics(ui::Dialog& timeControlDialog) {
