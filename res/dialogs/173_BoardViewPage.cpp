@@ -11,7 +11,7 @@ DIALOG_TEMPLATE(173_BoardViewPage){
     IDD_PAGE_BOARD_VIEW,
     "",
     206,
-    112,
+    111,
     ChildPage | EnterMovesFocus,
     0,
     {

@@ -71,6 +71,22 @@ protected:
     ui::test::ScriptedUser user;
 };
 
+// Every page lies inside the tab control's pane, clear of its border, so that no page paints
+// over the frame the others show.
+TEST_F(SettingsDialog, EveryPageFitsInsideThePanesBorder) {
+    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
+        const ui::Rect tabs = settings.GetControl(IDC_SETTINGS_TABS).WindowRect();
+        const int border = 2;
+        for (int tab = Effects; tab <= Rules; ++tab) {
+            OpenTab(d, settings, static_cast<Tab>(tab));
+            const ui::Rect page = settings.Page(tab).WindowRect();
+            EXPECT_LE(page.bottom, tabs.Height() - border) << "page " << tab;
+            EXPECT_LE(page.right, tabs.Width() - border) << "page " << tab;
+        }
+        d.Click(IDCANCEL);
+    });
+}
+
 TEST_F(SettingsDialog, CancelPutsBackEverySettingTheLevelAndTheRecords) {
     const std::array<int, OptionCount> before = std::to_array(Opt);
     for (const char* way : {"button", "escape", "close box"}) {
