@@ -96,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!LoadGameFiles((fuzz::ScratchFolder() / names[0]).string())) return 0;
     RoundTrip("the round trip of the loaded game broke");
     if (TakeBackHalfMove()) RoundTrip("the round trip after a take-back broke");
-    if (PlayFirstLegalHalfMove()) RoundTrip("the round trip after a half-move broke");
+    // A half-move that ends the game comes back with the game's summary, whose answer (a new
+    // game, for a user who cancels) is no round trip.
+    if (PlayFirstLegalHalfMove() && Check < 2) RoundTrip("the round trip after a half-move broke");
     return 0;
 }
