@@ -52,8 +52,6 @@ void MakePlayersMove(int square) {
     CheckGameEnd();
 }
 
-bool ComputersTurn() { return Computer != 0 && BlackOrWhite == BW; }
-
 }  // namespace
 
 int BoardSquareAt(int x, int y) {
@@ -76,13 +74,13 @@ void BoardClick(int x, int y) {
                         "Внимание!", ui::Buttons::Ok, ui::Icon::Warning, MainWnd);
         return;
     }
-    if (!ComputersTurn() && GameMode != GameModeTutorial && square != -1) {
+    if (!ComputerToMove() && GameMode != GameModeTutorial && square != -1) {
         if (NumbHfStep == 0)
             SelectPiece(square);
         else
             MakePlayersMove(square);
     }
-    if (ComputersTurn() && GameMode != GameModeTutorial && How_Many_Steps < Opt[MaxHalfMoves] &&
+    if (ComputerToMove() && GameMode != GameModeTutorial && How_Many_Steps < Opt[MaxHalfMoves] &&
         !GameIsOver())
         StartComputerMove();
 }

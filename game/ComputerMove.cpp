@@ -44,6 +44,7 @@ int LegalOrNone(int move) {
 // Asks the opponent; `use` gets its move if it is legal, else -1, on the window thread.
 void Ask(ComputerQuestion question, std::function<void(int)> use) {
     asked = question;
+    ClockFollowsThinking();
     ShowThinking(true);
     UseChosenOpponent();
     CurrentOpponent().Ask([use = std::move(use)](int move) {
@@ -113,11 +114,14 @@ void AskComputerChoice(std::function<void(int move)> use) {
 
 bool ComputerThinking() { return asked != ComputerQuestion::None; }
 
+bool ComputerToMove() { return Computer != 0 && BlackOrWhite == BW; }
+
 ComputerQuestion StopComputerThinking() {
     const ComputerQuestion was = asked;
     if (was == ComputerQuestion::None) return was;
     CurrentOpponent().Cancel();
     asked = ComputerQuestion::None;
+    ClockFollowsThinking();
     ShowThinking(false);
     return was;
 }

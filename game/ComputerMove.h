@@ -19,6 +19,9 @@ void AskComputerChoice(std::function<void(int move)> use);
 // Whether the computer is thinking: a move or a hint has been asked for and not yet answered.
 bool ComputerThinking();
 
+// Whether the side to move is the computer's.
+bool ComputerToMove();
+
 // What the computer was thinking about when it was stopped.
 enum class ComputerQuestion { None, Move, Choice };
 

@@ -21,10 +21,12 @@ namespace {
 
 ChessClock gameClock;
 
-// Whether the clock of the side to move should run now.
+// Whether the clock of the side to move should run now. The computer's runs only while it
+// thinks: after a take-back, or at the start with the computer to move, the program waits for
+// a click before asking it, and that wait is not the computer's time.
 bool ShouldRun() {
     return gameClock.On() && GameMode != GameModeTutorial && !GameIsOver() &&
-           !ui::ModalWindowShown();
+           !ui::ModalWindowShown() && (!ComputerToMove() || ComputerThinking());
 }
 
 void FollowState() { gameClock.SetRunning(ShouldRun(), ui::MonotonicMs()); }
@@ -73,6 +75,8 @@ void RestoreGameClock(const TimeControl& control, std::int64_t whiteMs, std::int
     gameClock.Restore(control, BlackOrWhite, How_Many_Steps, whiteMs, blackMs);
     FollowState();
 }
+
+void ClockFollowsThinking() { FollowState(); }
 
 void ClockMoveMade() {
     gameClock.MoveMade(ui::MonotonicMs());

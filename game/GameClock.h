@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chess clock of the game on the board, over the platform's monotonic clock. The clock of
-// the side to move runs while a game is played (also while the computer thinks); it stands
+// the side to move runs while a game is played (the computer's only while it thinks); it stands
 // still while the program shows a modal window of its own, in the tutorial and once the game
 // has ended.
 
@@ -23,6 +23,9 @@ void StartGameClock(const TimeControl& control);
 void LetGameClockRun();
 // A loaded game: its control and times, the side to move's clock about to run.
 void RestoreGameClock(const TimeControl& control, std::int64_t whiteMs, std::int64_t blackMs);
+
+// The computer began or stopped thinking: its clock runs only meanwhile.
+void ClockFollowsThinking();
 
 // After a half-move of the game: the mover's time charged and its increment added.
 void ClockMoveMade();

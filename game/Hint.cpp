@@ -43,8 +43,6 @@ struct Hint {
 
 Hint LastHint;
 
-bool ComputerToMove() { return Computer != 0 && BlackOrWhite == BW; }
-
 }  // namespace
 
 bool HintAllowed() {

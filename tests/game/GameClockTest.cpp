@@ -14,6 +14,7 @@
 #include "app/ClockDrawing.h"
 #include "engine/kestrune.h"
 #include "exchange/ExchangeCommands.h"
+#include "game/ComputerMove.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
 #include "game/NewGame.h"
@@ -232,6 +233,33 @@ TEST_F(GameClockTest, TheComputersClockRunsWhileItThinksAndItsFlagCanFallMeanwhi
     ui::test::FinishBackgroundWork();
     EXPECT_EQ(How_Many_Steps, 3) << "and makes no move";
     EXPECT_EQ(GameEndCause, EndCause::TimeLost);
+}
+
+TEST_F(GameClockTest, TheComputersClockStandsWhileTheProgramWaitsForAClickToAskIt) {
+    PlayComputer = 1;
+    Opt[AllowUndo] = 1;
+    Opt[SearchDepth] = Deep_Look = 1;
+    user.RunDialog(IDD_COLOR_CHOICE, [](ui::test::DialogDriver& d) { d.Click(IDOK); });
+    NewGameWith(1, 2);
+    ClickHalfMove("e2", "e4");
+    TestClock::Advance(5'000);
+    ui::test::FinishBackgroundWork();
+    ASSERT_EQ(How_Many_Steps, 2);
+    ui::test::SendCommand(*window, IDC_TAKE_BACK);
+    ASSERT_TRUE(ComputerToMove()) << "its half-move taken back, the computer is to move";
+    ASSERT_FALSE(ComputerThinking());
+    const std::int64_t left = ClockRemaining(Black);
+    TestClock::Advance(30'000);
+    TickClocks();
+    EXPECT_EQ(RunningClockSide(), -1) << "nobody thinks: no clock runs";
+    EXPECT_EQ(ClockRemaining(Black), left);
+    // A click asks it, and its time runs from then on.
+    ui::test::ClickAt(*window, 100, 100);
+    ASSERT_TRUE(ComputerThinking());
+    EXPECT_EQ(RunningClockSide(), Black);
+    TestClock::Advance(4'000);
+    EXPECT_EQ(ClockRemaining(Black), left - 4'000);
+    ui::test::FinishBackgroundWork();
 }
 
 TEST_F(GameClockTest, TheTutorialHidesTheClocksAndTheGameComesBackWithItsTimes) {
