@@ -43,10 +43,11 @@ int LegalOrNone(int move) {
 
 // Asks the opponent; `use` gets its move if it is legal, else -1, on the window thread.
 void Ask(ComputerQuestion question, std::function<void(int)> use) {
+    // First: a change of opponent takes back what the old one was asked, the thinking included.
+    UseChosenOpponent();
     asked = question;
     ClockFollowsThinking();
     ShowThinking(true);
-    UseChosenOpponent();
     CurrentOpponent().Ask([use = std::move(use)](int move) {
         asked = ComputerQuestion::None;
         ShowThinking(false);

@@ -201,4 +201,26 @@ TEST_F(ExternalOpponentTest, AStoppedSearchsMoveIsNeverPlayed) {
     EXPECT_TRUE(user.Messages().empty());
 }
 
+TEST_F(ExternalOpponentTest, TheComputerThinksFromTheMomentItIsAskedWhenTheOpponentChanges) {
+    UseScriptedEngine({"go say bestmove d2d4"});
+    for (const bool external : {true, false}) {
+        SCOPED_TRACE(external ? "to the external engine" : "to the built-in engine");
+        StartFrom("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        // The opponent playing now is the other one: the setting was changed since.
+        if (external)
+            SetOpponent(std::make_unique<EngineOpponent>());
+        else
+            SetOpponent(std::make_unique<ExternalOpponent>());
+        ProgramOpt.numbers[PlayExternalEngine] = external ? 1 : 0;
+        Computer = 1;
+        BW = BlackOrWhite;
+        StartComputerMove();
+        EXPECT_TRUE(ComputerThinking());
+        EXPECT_EQ(window->GetEdit(IDC_STATUS).Text(), "Идет оценка...");
+        ASSERT_TRUE(RunEventsUntil([] { return !ComputerThinking(); }));
+        EXPECT_EQ(How_Many_Steps, 1);
+        EXPECT_EQ(window->GetEdit(IDC_STATUS).Text(), "");
+    }
+}
+
 }  // namespace
