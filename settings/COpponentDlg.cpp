@@ -6,6 +6,7 @@
 #include "external/EngineLocations.h"
 #include "platform/Application.h"
 #include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "settings/EditValue.h"
 #include "settings/ProgramOptions.h"
@@ -124,14 +125,27 @@ void COpponentDlg::AskEngine() {
     const std::string& path = ProgramOpt.texts[ExternalEnginePath];
     ui::Control note = GetControl(IDC_OP_IDENTITY);
     probe_.Configure(path, {});
+    unusable_.reset();
     // Only a file that can run is started: a path being typed names none on the way.
     if (!IsProgramFile(path)) {
         probe_.Cancel();
-        note.SetText(path.empty() ? "Выберите программу движка." : "Программа не найдена.");
+        if (!path.empty()) unusable_ = "Программа не найдена.";
+        note.SetText(unusable_.value_or("Выберите программу движка."));
         return;
     }
     note.SetText("Движок запускается...");
-    probe_.Identify([note](const UciIdentity* identity, std::optional<UciFailure> failure) mutable {
-        note.SetText(identity ? Description(*identity) : FailureNote(*failure));
-    });
+    probe_.Identify(
+        [this, note](const UciIdentity* identity, std::optional<UciFailure> failure) mutable {
+            if (!identity) unusable_ = FailureNote(*failure);
+            note.SetText(identity ? Description(*identity) : *unusable_);
+        });
+}
+
+void COpponentDlg::OnOK() {
+    if (Number(PlayExternalEngine) != 0 && unusable_) {
+        ui::ShowMessage(*unusable_ + "\n\nВыберите другую программу движка или встроенный движок.",
+                        "Соперник компьютера", ui::Buttons::Ok, ui::Icon::Warning, this);
+        return;
+    }
+    ui::Dialog::OnOK();
 }

@@ -5,6 +5,10 @@
 // found on the system, typed, or picked with "Обзор..."), its strength and its time per move.
 // A chosen program is started at once to say what it is and what strength it offers. The
 // controls write the settings at once; the caller puts them back when the dialog is cancelled.
+// OK does not take an external program that the dialog found unusable: it says so and stays.
+
+#include <optional>
+#include <string>
 
 #include "external/UciEngine.h"
 #include "platform/Dialog.h"
@@ -13,6 +17,7 @@ class COpponentDlg : public ui::Dialog {
 public:
     COpponentDlg();
     bool OnInitDialog() override;
+    void OnOK() override;
 
 private:
     void ShowEnabled();
@@ -20,4 +25,6 @@ private:
     void AskEngine();
 
     UciEngine probe_;
+    // What the dialog said of the chosen program when it found it unusable.
+    std::optional<std::string> unusable_;
 };

@@ -148,6 +148,53 @@ TEST_F(OpponentDialog, SaysWhyAProgramDoesNotServe) {
     });
 }
 
+TEST_F(OpponentDialog, OkKeepsTheDialogOpenOverAProgramItFoundUnusable) {
+    const ProgramOptions before = ProgramOpt;
+    const std::string good = Engine("good", {"say id name Good", "say uciok"});
+    const struct {
+        std::string path, note;
+    } cases[] = {
+        {(folder_ / "missing").string(), "Программа не найдена."},
+        {Engine("mute", {"exit 0"}), "Программа не отвечает как движок UCI."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ProgramOpt = before;
+        RunDialog([&](DialogDriver& page) {
+            page.Click(IDC_OP_EXTERNAL);
+            page.SetText(IDC_OP_PATH, c.path);
+            EXPECT_EQ(Note(page), c.note);
+            user.AnswerMessage(ui::AnswerOk);
+            const std::size_t shown = user.Messages().size();
+            page.Click(IDOK);
+            ASSERT_EQ(user.Messages().size(), shown + 1);
+            EXPECT_EQ(user.Messages().back().text,
+                      c.note + "\n\nВыберите другую программу движка или встроенный движок.");
+            EXPECT_TRUE(page.dialog().IsOpen());
+            page.Click(IDCANCEL);
+        });
+        EXPECT_EQ(ProgramOpt, before);
+
+        // The built-in engine, or a program that answers, is taken.
+        for (const bool builtIn : {true, false}) {
+            RunDialog([&](DialogDriver& page) {
+                page.Click(IDC_OP_EXTERNAL);
+                page.SetText(IDC_OP_PATH, c.path);
+                EXPECT_EQ(Note(page), c.note);
+                if (builtIn) {
+                    page.Click(IDC_OP_BUILT_IN);
+                } else {
+                    page.SetText(IDC_OP_PATH, good);
+                    EXPECT_EQ(Note(page), "Good: силу ограничить нельзя");
+                }
+                page.Click(IDOK);
+            });
+            EXPECT_EQ(ProgramOpt.numbers[PlayExternalEngine], builtIn ? 0 : 1);
+            EXPECT_EQ(ProgramOpt.texts[ExternalEnginePath], builtIn ? c.path : good);
+        }
+    }
+}
+
 TEST_F(OpponentDialog, OffersTheProgramsOwnEngineFirstAndTheSystemsEngines) {
     ProgramOpt.numbers[PlayExternalEngine] = 1;
     RunDialog([&](DialogDriver& page) {
