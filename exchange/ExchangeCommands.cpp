@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/kestrune.h"
 #include "exchange/CPgnGameListDlg.h"
 #include "exchange/CPositionSetupDlg.h"
 #include "exchange/GameToPgn.h"
@@ -15,6 +16,7 @@
 #include "formats/Fen.h"
 #include "formats/PgnReader.h"
 #include "formats/PgnWriter.h"
+#include "game/GameEnd.h"
 #include "game/GameHistory.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
@@ -40,6 +42,12 @@ std::string Today() {
     return text;
 }
 
+// A game that begins in a position the rules end (a dead one) ends at once with its summary;
+// any other, mate and stalemate shown as they stand too, begins with the colour choice.
+void BeginGame() {
+    if (Check >= StatusStalemate || !CheckGameEnd()) ChooseSidesOfNewGame();
+}
+
 // Imports and shows the game, or says why not with the board as it was. The question of
 // saving the game on the board comes only for a game that can be imported.
 void Replay(const PgnGame& game, int number) {
@@ -49,7 +57,7 @@ void Replay(const PgnGame& game, int number) {
     const bool replayed = ReplayPgnGame(game, number, refusal);
     DrawBoard();
     if (!replayed) return Notice(refusal);
-    ChooseSidesOfNewGame();
+    BeginGame();
 }
 
 }  // namespace
@@ -100,7 +108,7 @@ void PasteFenCommand() {
     if (!reading.position) return Notice(reading.error);
     if (!OfferToSaveGame()) return;
     StartGameFrom(*reading.position);
-    ChooseSidesOfNewGame();
+    BeginGame();
 }
 
 void SetUpPositionCommand() {
@@ -108,7 +116,7 @@ void SetUpPositionCommand() {
     CPositionSetupDlg setup(ReadGameHistory().positions.back());
     if (setup.RunModal() != IDOK || !OfferToSaveGame()) return;
     StartGameFrom(setup.Result);
-    ChooseSidesOfNewGame();
+    BeginGame();
 }
 
 void OpenFileAtStart(const std::string& path) {

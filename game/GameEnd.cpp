@@ -32,10 +32,11 @@ void EndGame() {
 
 }  // namespace
 
-void CheckGameEnd() {
+bool CheckGameEnd() {
     if (Check < StatusStalemate && GameEndCause == EndCause::None) GameEndCause = AutomaticDraw();
-    if (Check < StatusStalemate && GameEndCause == EndCause::None) return;
+    if (Check < StatusStalemate && GameEndCause == EndCause::None) return false;
     EndGame();
+    return true;
 }
 
 void ConfirmGameEnd(const std::string& question, int status) {

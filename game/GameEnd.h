@@ -5,8 +5,8 @@
 // After a half-move or a load: at mate or stalemate (Check 2 or 3), or when a rule ends the game
 // (GameEndCause, a draw by rule found here), shows the summary, records a tournament game's
 // result and starts a new game, or (outside a tournament, when the user asks to look at it)
-// keeps the finished game on the board.
-void CheckGameEnd();
+// keeps the finished game on the board. True when the game has ended.
+bool CheckGameEnd();
 
 // Resignation (4) and an agreed draw (5): asks the question and, confirmed, ends the game with
 // that status as CheckGameEnd does.

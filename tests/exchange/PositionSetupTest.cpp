@@ -3,10 +3,14 @@
 // game that starts from the position set up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 
 #include "engine/kestrune.h"
 #include "exchange/ExchangeCommands.h"
+#include "game/GameEndCause.h"
 #include "game/GameHistory.h"
 #include "files/LoadGameFiles.h"
 #include "files/SaveGameFiles.h"
@@ -193,6 +197,56 @@ TEST_F(PositionSetupTest, TheFenGoesToTheClipboardAndComesBack) {
     EXPECT_EQ(CurrentFen(), "8/8/8/4k3/8/8/4P3/4K3 w - - 3 40");
     PlayHalfMove("e1", "d1");
     EXPECT_EQ(CurrentFen(), "8/8/8/4k3/8/8/4P3/3K4 b - - 4 40");
+}
+
+// Set up, pasted or imported, a game in a position where neither side can mate ends at once.
+TEST_F(PositionSetupTest, AGameThatBeginsDeadEndsAtOnceAsADraw) {
+    struct Case {
+        const char* how;
+        std::function<void()> script;  // what the user gives: the set-up, the clipboard, a file
+        std::function<void()> command;
+        const char* fen;
+    };
+    const std::string pgn = InFolder("dead.pgn");
+    const Case cases[] = {
+        {"set up",
+         [this] {
+             user.RunDialog(IDD_POSITION_SETUP, [](DialogDriver& d) {
+                 d.Click(IDC_SETUP_CLEAR);
+                 ClickSquare(d, "e1");
+                 d.Click(IDC_SETUP_BISHOP);
+                 ClickSquare(d, "c1");
+                 d.Click(IDC_SETUP_BLACK);
+                 d.Click(IDC_SETUP_KING);
+                 ClickSquare(d, "e8");
+                 d.Click(IDOK);
+             });
+         },
+         SetUpPositionCommand, "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1"},
+        {"pasted", [] { ui::SetClipboardText("4k3/8/8/8/8/8/8/1N2K3 b - - 0 1"); }, PasteFenCommand,
+         "4k3/8/8/8/8/8/8/1N2K3 b - - 0 1"},
+        {"imported",
+         [&pgn] {
+             std::ofstream(pgn, std::ios::binary)
+                 << "[FEN \"4k3/8/8/8/8/8/3q4/4K3 w - - 0 1\"]\n\n1. Kxd2 *\n";
+         },
+         [&pgn] { ImportPgnFile(pgn); }, "4k3/8/8/8/8/8/3K4/8 b - - 0 1"},
+    };
+    int summaries = 0;
+    for (const Case& c : cases) {
+        c.script();
+        user.RunDialog(IDD_GAME_RESULT, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.dialog().GetEdit(IDC_RESULT_EVENT).Text(),
+                      "Ничья: недостаточно материала для мата на 1 ходу.")
+                << c.how;
+            d.Click(IDC_RESULT_REVIEW);
+        });
+        c.command();
+        const std::vector<int>& run = user.DialogsRun();
+        EXPECT_EQ(std::count(run.begin(), run.end(), IDD_GAME_RESULT), ++summaries) << c.how;
+        EXPECT_EQ(GameEndCause, EndCause::DeadPosition) << c.how;
+        EXPECT_EQ(CurrentFen(), c.fen) << c.how;
+    }
 }
 
 }  // namespace
