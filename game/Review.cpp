@@ -153,8 +153,7 @@ bool BoardClickAllowed() {
         return true;
     }
     if (GameIsOver()) {
-        if (Ask("Партия окончена. Начать новую игру?") && TimeControlOfNewGameChosen())
-            LeaveGame(NewGame);
+        if (Ask("Партия окончена. Начать новую игру?")) NewGameCommand();
         return false;
     }
     return true;
