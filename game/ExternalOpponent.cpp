@@ -17,6 +17,9 @@ UciStrength ChosenStrength() {
     return {n[ExternalLimitStrength] != 0, n[ExternalElo], n[ExternalSkill]};
 }
 
+// The external engine when it is the opponent, else null.
+ExternalOpponent* PlayingExternal() { return dynamic_cast<ExternalOpponent*>(&CurrentOpponent()); }
+
 }  // namespace
 
 ExternalOpponent::ExternalOpponent(std::unique_ptr<ui::SingleShotTimer> timer)
@@ -70,7 +73,7 @@ void ExternalOpponent::OfferBuiltIn(const UciMoveAnswer& failed, std::function<v
 
 void UseChosenOpponent() {
     const bool external = ProgramOpt.numbers[PlayExternalEngine] != 0;
-    if (external == (dynamic_cast<ExternalOpponent*>(&CurrentOpponent()) != nullptr)) return;
+    if (external == (PlayingExternal() != nullptr)) return;
     if (external)
         SetOpponent(std::make_unique<ExternalOpponent>());
     else
@@ -78,11 +81,10 @@ void UseChosenOpponent() {
 }
 
 std::string ExternalEngineName() {
-    auto* external = dynamic_cast<ExternalOpponent*>(&CurrentOpponent());
+    ExternalOpponent* external = PlayingExternal();
     return external ? external->Engine().Identity().name : "";
 }
 
 void EndExternalOpponent() {
-    if (dynamic_cast<ExternalOpponent*>(&CurrentOpponent()))
-        SetOpponent(std::make_unique<EngineOpponent>());
+    if (PlayingExternal()) SetOpponent(std::make_unique<EngineOpponent>());
 }
