@@ -3,17 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
+#include "formats/DecimalInt.h"
 #include "formats/UciWords.h"
 
 namespace {
-
-bool ReadInt(const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    auto [next, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc() && next == end;
-}
 
 std::optional<UciOption::Type> TypeOfName(const std::string& name) {
     using T = UciOption::Type;
@@ -62,9 +56,9 @@ std::optional<UciOption> ReadUciOption(std::string_view line) {
     UciOption option{*fields[Name], *type, fields[Default].value_or(""), 0, 0, std::move(vars)};
     if (*type == UciOption::Type::Spin) {
         int value = 0;
-        if (!ReadInt(option.defaultValue, value) ||
-            !ReadInt(fields[Min].value_or(""), option.min) ||
-            !ReadInt(fields[Max].value_or(""), option.max) || value < option.min ||
+        if (!ReadDecimalInt(option.defaultValue, value) ||
+            !ReadDecimalInt(fields[Min].value_or(""), option.min) ||
+            !ReadDecimalInt(fields[Max].value_or(""), option.max) || value < option.min ||
             value > option.max)
             return std::nullopt;
     }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/Fen.h"
 
-#include <charconv>
 #include <sstream>
 #include <vector>
 
+#include "formats/DecimalInt.h"
 #include "formats/EnginePosition.h"
 #include "formats/EngineStateScope.h"
 #include "formats/PositionProblem.h"
@@ -56,9 +56,7 @@ bool ReadBoard(std::string_view text, ChessPosition& p, std::string& why) {
 }
 
 bool ReadCount(const std::string& field, int low, int& value) {
-    const char* end = field.data() + field.size();
-    auto [next, error] = std::from_chars(field.data(), end, value);
-    return error == std::errc() && next == end && value >= low && value <= 99999;
+    return ReadDecimalInt(field, value) && value >= low && value <= 99999;
 }
 
 }  // namespace

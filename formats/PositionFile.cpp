@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/PositionFile.h"
 
-#include <charconv>
 #include <cstdio>
 #include <sstream>
 #include <vector>
+
+#include "formats/DecimalInt.h"
 
 namespace {
 
@@ -63,9 +64,7 @@ bool IsSound(const SavedPosition& p) {
 bool ReadInt(std::istringstream& in, int& value) {
     std::string token;
     if (!(in >> token)) return false;
-    const char* end = token.data() + token.size();
-    auto [next, error] = std::from_chars(token.data(), end, value);
-    return error == std::errc() && next == end;
+    return ReadDecimalInt(token, value);
 }
 
 }  // namespace

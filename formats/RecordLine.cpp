@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/RecordLine.h"
 
-#include <charconv>
 #include <cstdio>
 #include <sstream>
 
+#include "formats/DecimalInt.h"
 #include "formats/MoveKind.h"
 
 namespace {
-
-bool ParseInt(const std::string& token, int& value) {
-    const char* end = token.data() + token.size();
-    auto [next, error] = std::from_chars(token.data(), end, value);
-    return error == std::errc() && next == end;
-}
 
 bool IsSquare(int v) { return v >= 0 && v <= 63; }
 
@@ -42,9 +36,9 @@ std::optional<RecordLine> ParseRecordLine(const std::string& line) {
         if (!(in >> token)) return std::nullopt;
     if (in >> extra) return std::nullopt;
     RecordLine r;
-    if (!ParseInt(tokens[0], r.from) || !ParseInt(tokens[1], r.to) ||
-        !ParseInt(tokens[2], r.captured) || !ParseInt(tokens[3], r.enPassantTwoBack) ||
-        !ParseInt(tokens[4], r.enPassantOneBack) || tokens[5].size() != 1)
+    if (!ReadDecimalInt(tokens[0], r.from) || !ReadDecimalInt(tokens[1], r.to) ||
+        !ReadDecimalInt(tokens[2], r.captured) || !ReadDecimalInt(tokens[3], r.enPassantTwoBack) ||
+        !ReadDecimalInt(tokens[4], r.enPassantOneBack) || tokens[5].size() != 1)
         return std::nullopt;
     r.kind = KindOfLetter(tokens[5][0]);
     const bool capturedOk = r.captured == -1 || (r.captured >= 1 && r.captured <= 12);

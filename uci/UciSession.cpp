@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uci/UciSession.h"
 
-#include <charconv>
-
 #include "engine/kestrune.h"
+#include "formats/DecimalInt.h"
 #include "formats/EnginePosition.h"
 #include "formats/Fen.h"
 #include "formats/LegalMoves.h"
@@ -22,12 +21,6 @@ constexpr int kOpenBound = 9999;
 std::string Quoted(std::string_view text) { return UciShown(text, 40); }
 
 std::string Info(const std::string& why) { return "info string " + why; }
-
-bool ReadNumber(const std::string& word, int& value) {
-    const char* end = word.data() + word.size();
-    auto [next, error] = std::from_chars(word.data(), end, value);
-    return error == std::errc() && next == end;
-}
 
 std::string MoveName(const ChessPosition& position, int from, int to) {
     const int code = position.board[from];
@@ -129,7 +122,7 @@ void UciSession::SetOption(const std::vector<std::string>& words, std::vector<st
         return;
     }
     int depth = 0;
-    if (!ReadNumber(value, depth) || depth < kMinDepth || depth > kMaxDepth) {
+    if (!ReadDecimalInt(value, depth) || depth < kMinDepth || depth > kMaxDepth) {
         out.push_back(Info("Depth остается " + std::to_string(depth_) +
                            ": значение должно быть целым от 1 до 5"));
         return;
@@ -142,7 +135,7 @@ void UciSession::Go(const std::vector<std::string>& words, std::vector<std::stri
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i] != "depth") continue;  // time controls and the like: the depth decides
         int asked = 0;
-        if (i + 1 >= words.size() || !ReadNumber(words[i + 1], asked)) {
+        if (i + 1 >= words.size() || !ReadDecimalInt(words[i + 1], asked)) {
             out.push_back(
                 Info("глубина после depth не число; поиск на глубину " + std::to_string(depth)));
             break;
