@@ -84,8 +84,7 @@ void DrawClocks(ui::DrawContext& dc) { Draw(dc, WhatToShow()); }
 std::string ClockToolTip(int x, int y) {
     if (!ClocksShown()) return {};
     for (int side : {1, 0}) {
-        const ui::Rect r = ClockRect(side);
-        if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) continue;
+        if (!ClockRect(side).Contains(x, y)) continue;
         return std::string(side == 1 ? "Часы белых" : "Часы черных") + ": осталось " +
                ClockFace(ClockRemaining(side)) + (RunningClockSide() == side ? " (идут)" : "");
     }

@@ -670,9 +670,7 @@ void Dialog::SetClientCursor(int cursorId, const Rect& area) {
 }
 
 int Dialog::ClientCursorAt(int x, int y) const {
-    const Rect& r = impl_->cursorArea;
-    const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-    return inside ? impl_->areaCursorId : 0;
+    return impl_->cursorArea.Contains(x, y) ? impl_->areaCursorId : 0;
 }
 
 void Dialog::Impl::UpdateClientCursor(int x, int y) {

@@ -23,6 +23,9 @@ struct Rect {
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     constexpr Rect Shrunk(int by) const { return {left + by, top + by, right - by, bottom - by}; }
+    constexpr bool Contains(int x, int y) const {
+        return x >= left && x < right && y >= top && y < bottom;
+    }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
