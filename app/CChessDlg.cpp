@@ -32,9 +32,9 @@ CChessDlg::CChessDlg() : Dialog(IDD_MAIN) {
 }
 
 CChessDlg::~CChessDlg() {
-    // Nothing the computer thinks about outlives the window that would show it.
-    if (MainDlg == this) StopComputerThinking();
     if (MainDlg == this) {
+        // Nothing the computer thinks about outlives the window that would show it.
+        StopComputerThinking();
         MainDlg = nullptr;
         MainWnd = nullptr;
     }
