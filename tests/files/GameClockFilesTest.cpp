@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/kestrune.h"
 #include "files/LoadGameFiles.h"
@@ -20,6 +18,7 @@
 #include "res/resource.h"
 #include "settings/ProgramOptions.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestClock.h"
 
 namespace {
@@ -27,17 +26,6 @@ namespace {
 using namespace tavlorex::test;
 
 constexpr int White = 1, Black = 0;
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class GameClockFilesTest : public GameFixture {
 protected:
@@ -81,11 +69,11 @@ TEST_F(GameClockFilesTest, TheThreeFilesAreTheSameBytesWithOrWithoutAClock) {
     ClickHalfMove("e7", "e5");
     ASSERT_TRUE(SaveGameFiles(InFolder("plain.chp")));
     for (const char* extension : {".chp", ".chr", ".chn"})
-        EXPECT_EQ(Read(InFolder(std::string("clock") + extension)),
-                  Read(InFolder(std::string("plain") + extension)))
+        EXPECT_EQ(ReadBytes(InFolder(std::string("clock") + extension)),
+                  ReadBytes(InFolder(std::string("plain") + extension)))
             << extension;
-    EXPECT_TRUE(Read(InFolder("clock.chx")).find("control 10 5\n") != std::string::npos);
-    EXPECT_TRUE(Read(InFolder("plain.chx")).find("control 0 0\n") != std::string::npos);
+    EXPECT_TRUE(ReadBytes(InFolder("clock.chx")).find("control 10 5\n") != std::string::npos);
+    EXPECT_TRUE(ReadBytes(InFolder("plain.chx")).find("control 0 0\n") != std::string::npos);
 }
 
 TEST_F(GameClockFilesTest, AGameEndedOnTimeOrByAClaimStaysEndedAfterLoading) {
@@ -116,9 +104,9 @@ TEST_F(GameClockFilesTest, AMissingDamagedOrForeignFourthFileLeavesTheGameWithou
     TestClock::Advance(1'000);
     ClickHalfMove("g1", "f3");
     ASSERT_TRUE(SaveGameFiles(InFolder("other.chp")));
-    const std::string foreign = Read(InFolder("other.chx"));
+    const std::string foreign = ReadBytes(InFolder("other.chx"));
     PlayAndSave("game.chp");
-    const std::string good = Read(InFolder("game.chx"));
+    const std::string good = ReadBytes(InFolder("game.chx"));
     ASSERT_NE(good, foreign);
     struct Case {
         const char* what;
@@ -133,7 +121,7 @@ TEST_F(GameClockFilesTest, AMissingDamagedOrForeignFourthFileLeavesTheGameWithou
     };
     for (const Case& c : cases) {
         std::filesystem::remove(InFolder("game.chx"));
-        if (c.bytes) Write(InFolder("game.chx"), *c.bytes);
+        if (c.bytes) WriteBytes(InFolder("game.chx"), *c.bytes);
         NewGameWith(3, 2);
         ASSERT_TRUE(LoadGameFiles(InFolder("game.chp"))) << c.what;
         EXPECT_TRUE(user.AllStepsTaken()) << c.what << ": nothing to tell the user";
@@ -154,7 +142,7 @@ TEST_F(GameClockFilesTest, TheFourthFileIsReplacedInOneSetWithTheThree) {
         if (step != ReplaceStep::JournalWritten || index != 0) return;
         for (const auto& entry : std::filesystem::directory_iterator(InFolder("")))
             if (entry.path().string().ends_with(".jnl"))
-                journal = *ParseJournal(Read(entry.path().string()));
+                journal = *ParseJournal(ReadBytes(entry.path().string()));
         throw Stop{};
     });
     EXPECT_THROW(SaveGameFiles(InFolder("set.chp")), Stop);

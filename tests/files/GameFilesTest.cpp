@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/kestrune.h"
 #include "files/GameFileCommands.h"
@@ -24,6 +22,7 @@
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/Position.h"
 
 namespace fs = std::filesystem;
@@ -31,17 +30,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace tavlorex::test;
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 void Play(const std::vector<std::pair<const char*, const char*>>& moves) {
     for (const auto& [from, to] : moves) PlayHalfMove(from, to);
@@ -65,24 +53,25 @@ class GameFilesTest : public GameFixture {};
 
 TEST_F(GameFilesTest, ANewGameSavesEmptyNotationFiles) {
     ASSERT_TRUE(SaveGameFiles(InFolder("new.chp")));
-    EXPECT_EQ(Read(InFolder("new.chr")), "");
-    EXPECT_EQ(Read(InFolder("new.chn")), "");
-    EXPECT_TRUE(Read(InFolder("new.chp")).starts_with("0 1 0 "));
+    EXPECT_EQ(ReadBytes(InFolder("new.chr")), "");
+    EXPECT_EQ(ReadBytes(InFolder("new.chn")), "");
+    EXPECT_TRUE(ReadBytes(InFolder("new.chp")).starts_with("0 1 0 "));
     EXPECT_EQ(GameFileNames[0], InFolder("new.chp"));
 }
 
 TEST_F(GameFilesTest, WritesOneRecordPerHalfMoveAndOneNotationLinePerMoveInCodePage1251) {
     Play({{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}});
     ASSERT_TRUE(SaveGameFiles(InFolder("game.old")));
-    EXPECT_EQ(Read(InFolder("game.chr")), "52 36 -1 -1 -1 O\n12 28 -1 -1 -1 O\n62 45 -1 -1 -1 O\n");
-    EXPECT_EQ(Read(InFolder("game.chn")), "1. e2-e4  e7-e5 \n2. \xCAg1-f3 \n");
-    EXPECT_TRUE(Read(InFolder("game.chp")).starts_with("3 0 0 "));
+    EXPECT_EQ(ReadBytes(InFolder("game.chr")),
+              "52 36 -1 -1 -1 O\n12 28 -1 -1 -1 O\n62 45 -1 -1 -1 O\n");
+    EXPECT_EQ(ReadBytes(InFolder("game.chn")), "1. e2-e4  e7-e5 \n2. \xCAg1-f3 \n");
+    EXPECT_TRUE(ReadBytes(InFolder("game.chp")).starts_with("3 0 0 "));
     EXPECT_FALSE(fs::exists(InFolder("game.old")));
     EXPECT_EQ(SavedSteps, 3);
     PlayHalfMove("b8", "c6");
     ASSERT_TRUE(SaveGameFiles(InFolder("game.chp")));
-    EXPECT_EQ(Read(InFolder("game.chn")), "1. e2-e4  e7-e5 \n2. \xCAg1-f3  \xCA"
-                                          "b8-c6 \n");
+    EXPECT_EQ(ReadBytes(InFolder("game.chn")), "1. e2-e4  e7-e5 \n2. \xCAg1-f3  \xCA"
+                                               "b8-c6 \n");
 }
 
 TEST_F(GameFilesTest, ASavedGameLoadsBackWhole) {
@@ -153,9 +142,9 @@ TEST_F(GameFilesTest, MissingNotationFilesAndTooLongGamesAreRefused) {
 TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
     Play({{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}});
     ASSERT_TRUE(SaveGameFiles(InFolder("sound.chp")));
-    const std::string chp = Read(InFolder("sound.chp"));
-    const std::string chr = Read(InFolder("sound.chr"));
-    const std::string chn = Read(InFolder("sound.chn"));
+    const std::string chp = ReadBytes(InFolder("sound.chp"));
+    const std::string chr = ReadBytes(InFolder("sound.chr"));
+    const std::string chn = ReadBytes(InFolder("sound.chn"));
     struct Damage {
         const char* what;
         const char* file;  // which one is damaged
@@ -203,9 +192,9 @@ TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
     PlayHalfMove("b8", "c6");
     const GameView before = GameView::Take();
     for (const Damage& d : damages) {
-        Write(InFolder("bad.chp"), d.chp);
-        Write(InFolder("bad.chr"), d.chr);
-        Write(InFolder("bad.chn"), d.chn);
+        WriteBytes(InFolder("bad.chp"), d.chp);
+        WriteBytes(InFolder("bad.chr"), d.chr);
+        WriteBytes(InFolder("bad.chn"), d.chn);
         user.AnswerMessage(ui::AnswerOk,
                            "Файл " + InFolder(d.file) + " повреждён. Загрузка игры невозможна.");
         EXPECT_FALSE(LoadGameFiles(InFolder("bad.chp"))) << d.what;
@@ -217,7 +206,7 @@ TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
 TEST_F(GameFilesTest, ALoadedSelectionHasOnlyLegalTargets) {
     ASSERT_TRUE(SaveGameFiles(InFolder("picked.chp")));
     // e2 selected, with e6 written in as its only target.
-    std::istringstream in(Read(InFolder("picked.chp")));
+    std::istringstream in(ReadBytes(InFolder("picked.chp")));
     std::vector<std::string> numbers;
     for (std::string n; in >> n;) numbers.push_back(n);
     numbers[2] = "1";        // a piece is selected
@@ -226,7 +215,7 @@ TEST_F(GameFilesTest, ALoadedSelectionHasOnlyLegalTargets) {
     numbers[5 + 64] = "20";  // first target slot: e6
     std::string chp;
     for (const std::string& n : numbers) chp += n + " ";
-    Write(InFolder("picked.chp"), chp);
+    WriteBytes(InFolder("picked.chp"), chp);
     ASSERT_TRUE(LoadGameFiles(InFolder("picked.chp")));
     EXPECT_EQ(NumbHfStep, 1);
     std::vector<int> listed;
@@ -240,8 +229,8 @@ TEST_F(GameFilesTest, HandEditedLineEndsStillLoad) {
     Play({{"e2", "e4"}, {"e7", "e5"}});
     const SavedGame saved = SavedGame::Take();
     ASSERT_TRUE(SaveGameFiles(InFolder("crlf.chp")));
-    Write(InFolder("crlf.chr"), "52 36 -1 -1 -1 O\r\n12 28 -1 -1 -1 O\r\n");
-    Write(InFolder("crlf.chn"), "1. e2-e4  e7-e5 \r\n");
+    WriteBytes(InFolder("crlf.chr"), "52 36 -1 -1 -1 O\r\n12 28 -1 -1 -1 O\r\n");
+    WriteBytes(InFolder("crlf.chn"), "1. e2-e4  e7-e5 \r\n");
     ResetGame();
     ASSERT_TRUE(LoadGameFiles(InFolder("crlf.chp")));
     EXPECT_EQ(SavedGame::Take(), saved);
@@ -250,7 +239,7 @@ TEST_F(GameFilesTest, HandEditedLineEndsStillLoad) {
 TEST_F(GameFilesTest, ASaveThatCannotBeWrittenIsAbandonedAndTheGameGoesOn) {
     Play({{"e2", "e4"}});
     ASSERT_TRUE(SaveGameFiles(InFolder("kept.chp")));
-    const std::string kept = Read(InFolder("kept.chp"));
+    const std::string kept = ReadBytes(InFolder("kept.chp"));
     PlayHalfMove("e7", "e5");
     const GameView before = GameView::Take();
     const std::string unreachable = InFolder("no-such-folder/game.chp");
@@ -264,12 +253,12 @@ TEST_F(GameFilesTest, ASaveThatCannotBeWrittenIsAbandonedAndTheGameGoesOn) {
     EXPECT_EQ(before.DifferencesTo(GameView::Take()), "");
     EXPECT_EQ(GameFileNames[0], InFolder("kept.chp"));
     EXPECT_EQ(SavedSteps, 1);
-    EXPECT_EQ(Read(InFolder("kept.chp")), kept);
+    EXPECT_EQ(ReadBytes(InFolder("kept.chp")), kept);
 }
 
 TEST_F(GameFilesTest, SavingOverAGameAsksFirstWhenTheSettingsSaySo) {
     ASSERT_TRUE(SaveGameFiles(InFolder("old.chp")));
-    const std::string oldPosition = Read(InFolder("old.chp"));
+    const std::string oldPosition = ReadBytes(InFolder("old.chp"));
     ResetGame();
     Play({{"d2", "d4"}});
     Opt[AskOverwriteGame] = 1;
@@ -281,7 +270,7 @@ TEST_F(GameFilesTest, SavingOverAGameAsksFirstWhenTheSettingsSaySo) {
         .AnswerSaveFile(InFolder("old.chp"))
         .AnswerMessage(ui::AnswerCancel, question);
     EXPECT_FALSE(SaveGameCommand());
-    EXPECT_EQ(Read(InFolder("old.chp")), oldPosition);
+    EXPECT_EQ(ReadBytes(InFolder("old.chp")), oldPosition);
     EXPECT_EQ(user.Messages()[0].title, "Внимание");
     EXPECT_EQ(user.Messages()[0].buttons, ui::Buttons::YesNoCancel);
     const ui::FileDialogOptions& options = user.FileDialogs()[0].options;
@@ -292,7 +281,7 @@ TEST_F(GameFilesTest, SavingOverAGameAsksFirstWhenTheSettingsSaySo) {
     // A name whose position file exists counts as the same game.
     user.AnswerSaveFile(InFolder("old.bak")).AnswerMessage(ui::AnswerYes, question);
     EXPECT_TRUE(SaveGameCommand());
-    EXPECT_NE(Read(InFolder("old.chp")), oldPosition);
+    EXPECT_NE(ReadBytes(InFolder("old.chp")), oldPosition);
 
     Opt[AskOverwriteGame] = 0;
     PlayHalfMove("d7", "d5");
@@ -337,7 +326,7 @@ TEST_F(GameFilesTest, TheGameIsSavedEveryFewHalfMovesWhenTheSettingsSaySo) {
     EXPECT_FALSE(fs::exists(InFolder("position.chp")));
     click("e7");
     click("e5");
-    EXPECT_TRUE(Read(InFolder("position.chp")).starts_with("2 1 0 "));
+    EXPECT_TRUE(ReadBytes(InFolder("position.chp")).starts_with("2 1 0 "));
     EXPECT_EQ(SavedSteps, 2);
 }
 
@@ -359,7 +348,7 @@ TEST_F(GameFilesTest, TheGameIsSavedAtExitWhenTheSettingsSaySo) {
     Play({{"e2", "e4"}});
     user.AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
     ui::test::SendCommand(*window, ID_EXIT);
-    EXPECT_EQ(Read(InFolder("position.chr")), "52 36 -1 -1 -1 O\n");
+    EXPECT_EQ(ReadBytes(InFolder("position.chr")), "52 36 -1 -1 -1 O\n");
 }
 
 struct Stop {};
@@ -382,9 +371,9 @@ TEST_F(GameFilesTest, AnInterruptedSaveLoadsAsTheWholeNewGame) {
 
 // A start position without a king or rook on its home square offers no castling with it.
 TEST_F(GameFilesTest, TheStartPositionSetsTheFlagsFromTheHomeSquares) {
-    Write(InFolder("source.chs"),
-          "8 6 4 10 12 4 6 8\n2 2 2 2 2 2 2 2\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n"
-          "0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n1 1 1 1 1 1 1 1\n7 5 3 11 0 3 5 0\n");
+    WriteBytes(InFolder("source.chs"),
+               "8 6 4 10 12 4 6 8\n2 2 2 2 2 2 2 2\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n"
+               "0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n1 1 1 1 1 1 1 1\n7 5 3 11 0 3 5 0\n");
     ResetGame();
     EXPECT_EQ(King_Flag[0], kMovedBeforeTheGame);
     EXPECT_EQ(Rook_Flag[0], kMovedBeforeTheGame);
@@ -417,8 +406,8 @@ TEST_F(GameFilesTest, APipeOrAnOversizedFileIsRefusedWithoutWaiting) {
                                          " не является обычным файлом. Загрузка игры невозможна.");
     EXPECT_FALSE(LoadGameFiles(InFolder("odd.chp")));
     fs::remove(InFolder("odd.chn"));
-    Write(InFolder("odd.chn"), "");
-    Write(InFolder("odd.chp"), "1 " + std::string(2 << 20, ' '));
+    WriteBytes(InFolder("odd.chn"), "");
+    WriteBytes(InFolder("odd.chp"), "1 " + std::string(2 << 20, ' '));
     user.AnswerMessage(ui::AnswerOk,
                        "Файл " + InFolder("odd.chp") +
                            " слишком велик для файла партии. Загрузка игры невозможна.");
@@ -431,7 +420,7 @@ TEST_F(GameFilesTest, APipeOrAnOversizedFileIsRefusedWithoutWaiting) {
 TEST_F(GameFilesTest, ATakeBackThatEmptiesTheLastEntryReloadsWithoutAnEmptyOne) {
     Play({{"e2", "e4"}, {"e7", "e5"}});
     ASSERT_TRUE(SaveGameFiles(InFolder("odd.chp")));
-    Write(InFolder("odd.chn"), "e7-e5\n");
+    WriteBytes(InFolder("odd.chn"), "e7-e5\n");
     ASSERT_TRUE(LoadGameFiles(InFolder("odd.chp")));
     ASSERT_TRUE(TakeBackHalfMove());
     const std::vector<std::string> entries = MoveListEntries();
@@ -447,10 +436,10 @@ TEST_F(GameFilesTest, EveryNotationByteComesBack) {
     Play({{"e2", "e4"}});
     ASSERT_TRUE(SaveGameFiles(InFolder("bytes.chp")));
     const std::string line = "1. e2-e4 \x98\x81\xFF";
-    Write(InFolder("bytes.chn"), line + "\n");
+    WriteBytes(InFolder("bytes.chn"), line + "\n");
     ASSERT_TRUE(LoadGameFiles(InFolder("bytes.chp")));
     ASSERT_TRUE(SaveGameFiles(InFolder("again.chp")));
-    EXPECT_EQ(Read(InFolder("again.chn")), line + "\n");
+    EXPECT_EQ(ReadBytes(InFolder("again.chn")), line + "\n");
 }
 
 }  // namespace
