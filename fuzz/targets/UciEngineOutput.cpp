@@ -4,13 +4,13 @@
 // move that writes back as the same word, a text shown holds no control character.
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "external/UciOption.h"
 #include "formats/ChessPosition.h"
+#include "formats/DecimalInt.h"
 #include "formats/LegalMoves.h"
 #include "formats/LongAlgebraic.h"
 #include "formats/UciWords.h"
@@ -24,10 +24,9 @@ void CheckOption(std::string_view line) {
     if (option->name.empty()) fuzz::Broken("option without a name");
     if (option->type != UciOption::Type::Spin) return;
     int value = 0;
-    const std::string& d = option->defaultValue;
-    std::from_chars(d.data(), d.data() + d.size(), value);
-    if (option->min > option->max || value < option->min || value > option->max)
-        fuzz::Broken("spin default outside its range");
+    if (!ReadDecimalInt(option->defaultValue, value) || option->min > option->max ||
+        value < option->min || value > option->max)
+        fuzz::Broken("spin default not a number inside its range");
 }
 
 void CheckMove(const ChessPosition& position, const std::string& word) {
