@@ -49,25 +49,32 @@ void NewTournamentAction() {
 
 namespace {
 
-// The name of a tournament file the user picks. Only the file's own name counts: the tournament
-// is read from the working folder.
-std::optional<std::string> ChooseTournament() {
+struct ChosenTournament {
+    std::string name;
+    TournamentFileContent content;
+};
+
+// The tournament file the user picks, read; nothing when the user cancels or the file cannot be
+// read (the reading has told the user why). Only the file's own name counts: the tournament is
+// read from the working folder.
+std::optional<ChosenTournament> ChooseTournament() {
     ui::FileDialogOptions options;
     options.filter = "Турниры игры Chess(*.cht)|*.cht|";
     options.defaultExtension = ".cht";
     options.initialName = TournamentName;
     const std::optional<std::string> path = ui::ChooseFileToOpen(options);
     if (!path) return std::nullopt;
-    return TournamentNameOfFile(*path);
+    ChosenTournament chosen{TournamentNameOfFile(*path), {}};
+    if (!ReadTournamentContent(chosen.name, chosen.content)) return std::nullopt;
+    return chosen;
 }
 
 }  // namespace
 
 void LoadTournamentAction() {
-    const std::optional<std::string> name = ChooseTournament();
-    TournamentFileContent content;
-    if (!name || !ReadTournamentContent(*name, content)) return;
-    TournamentName = *name;
+    const std::optional<ChosenTournament> chosen = ChooseTournament();
+    if (!chosen) return;
+    TournamentName = chosen->name;
     GameMode = GameModeTournament;
     ResetGame();
 }
@@ -81,10 +88,9 @@ void ExportTournamentCommand() {
     if (GameMode == GameModeTournament)
         return ExportTournamentPgn(TournamentName, CurrentTournamentResults(), MainWnd);
     if (GameMode != GameModeOrdinary) return;
-    const std::optional<std::string> name = ChooseTournament();
-    TournamentFileContent content;
-    if (!name || !ReadTournamentContent(*name, content)) return;
-    ExportTournamentPgn(*name, ResultsInFile(content), MainWnd);
+    const std::optional<ChosenTournament> chosen = ChooseTournament();
+    if (!chosen) return;
+    ExportTournamentPgn(chosen->name, ResultsInFile(chosen->content), MainWnd);
 }
 
 namespace {
@@ -92,14 +98,14 @@ namespace {
 // The crosstable of a tournament file the user picks; a kept game picked there replaces the
 // game on the board once the user has had the chance to save it.
 void ShowCrosstableOfFile() {
-    const std::optional<std::string> name = ChooseTournament();
-    TournamentFileContent content;
-    if (!name || !ReadTournamentContent(*name, content)) return;
-    CCrosstableDlg crosstable(*name, ResultsInFile(content));
+    const std::optional<ChosenTournament> chosen = ChooseTournament();
+    if (!chosen) return;
+    CCrosstableDlg crosstable(chosen->name, ResultsInFile(chosen->content));
     crosstable.RunModal();
     if (crosstable.GameToOpen == 0) return;
     const ComputerQuestion open = StopComputerThinking();
-    if (!OfferToSaveGame() || !LoadGameFiles(KeptGameBase(*name, crosstable.GameToOpen) + ".chp"))
+    if (!OfferToSaveGame() ||
+        !LoadGameFiles(KeptGameBase(chosen->name, crosstable.GameToOpen) + ".chp"))
         AskAgain(open);
 }
 
