@@ -7,4 +7,11 @@ tools/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLOREX_SANITIZE=ON
 cmake --build build/test -j"$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
+export QT_QPA_PLATFORM=offscreen
+if ! ctest --test-dir build/test --output-on-failure -j"$jobs"; then
+    # The output of a failed test scrolls away among hundreds of others: run the failed ones
+    # once more alone, so that what they print stands at the end. The run has failed anyway.
+    echo "Failed tests, once more on their own:"
+    ctest --test-dir build/test --rerun-failed --output-on-failure || true
+    exit 1
+fi

@@ -86,17 +86,39 @@ def check(condition, what):
     return condition
 
 
-def wait_for(what, probe):
-    """Polls probe() until it gives a true value, pumping the AT-SPI events meanwhile."""
+def pump_events():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def poll(probe):
+    """Polls probe() until it gives a true value or the deadline passes, pumping the AT-SPI
+    events meanwhile. The program answers in its own time: a name read over the bus may be
+    newer than the events already delivered, and a busy program may let a call time out."""
     end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
-        value = probe()
-        if value:
+    while True:
+        pump_events()
+        try:
+            value = probe()
+        except GLib.GError as e:
+            print("(retrying after %s)" % e)
+            value = None
+        if value or time.monotonic() >= end:
             return value
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
         time.sleep(0.05)
+
+
+def eventually(condition, what):
+    """A check on what the program shows once it has caught up: polled, then judged."""
+    return check(poll(condition), what() if callable(what) else what)
+
+
+def wait_for(what, probe):
+    """Polls probe() until it gives a true value; without one the script cannot go on."""
+    value = poll(probe)
+    if value:
+        return value
     print("FAILED: waited in vain for " + what)
     if os.environ.get("TAVLOREX_A11Y_SCREENSHOT"):
         subprocess.call(["import", "-window", "root", os.environ["TAVLOREX_A11Y_SCREENSHOT"]])
@@ -104,6 +126,8 @@ def wait_for(what, probe):
 
 
 # ---- The display, the accessibility bus and the program ------------------------------------
+# A sanitizer build on a busy machine may take longer to answer than the library's default.
+Atspi.set_timeout(25000, 15000)
 os.environ["XDG_RUNTIME_DIR"] = work
 read_end, write_end = os.pipe()
 children.append(subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -190,8 +214,8 @@ def activate_main_window():
 activate_main_window()
 
 # ---- Every control of the main window is named ----------------------------------------------
-check(unnamed_controls(main) == [], "controls of the main window without a name: %s"
-      % unnamed_controls(main))
+eventually(lambda: unnamed_controls(main) == [],
+           lambda: "controls of the main window without a name: %s" % unnamed_controls(main))
 
 # ---- The board: a table of 64 named cells ---------------------------------------------------
 board = next((o for o in walk(main) if o.getRoleName() == "table"), None)
@@ -239,6 +263,7 @@ def focus_board():
     """Tab goes round the controls; the board is one of its stops."""
     activate_main_window()
     for _ in range(40):
+        pump_events()
         if focused_cell():
             return
         key("Tab")
@@ -276,11 +301,11 @@ for move in ["f7f6", "d2d4", "g7g5", "Фd1h5"]:
     key("Return")
 result = wait_for("the game's summary", lambda: window_titled("Подведение итогов"))
 wait_for("its buttons", lambda: any(o.getRoleName() == "push button" for o in walk(result)))
-check(unnamed_controls(result) == [], "controls of the summary without a name: %s"
-      % unnamed_controls(result))
+eventually(lambda: unnamed_controls(result) == [],
+           lambda: "controls of the summary without a name: %s" % unnamed_controls(result))
 status = wait_for("the status region", status_region)
-check(status.name == "Партия окончена. Белыми объявлен мат на 3 ходу.",
-      "the game's end announced: %r" % status.name)
+eventually(lambda: status.name == "Партия окончена. Белыми объявлен мат на 3 ходу.",
+           lambda: "the game's end announced: %r" % status.name)
 press(result, "Начать новую игру")
 press(wait_for("the question of saving", lambda: window_titled("Внимание")), "Нет")
 press(wait_for("the choice of colour", lambda: window_titled("Выберите цвет")), "OK")
@@ -293,7 +318,7 @@ reply = wait_for("the computer's reply announced",
                  lambda: status.name.startswith("Ход компьютера: ") and status.name)
 check(re.match(r"^Ход компьютера: (пешка|конь) [a-h][1-8] (на|берёт) [a-h][1-8]\.$", reply)
       is not None, "the reply in words: %r" % reply)
-check(reply in name_events, "the announcement told as a name change")
+eventually(lambda: reply in name_events, "the announcement told as a name change")
 
 # ---- Every control of the settings dialog is named ------------------------------------------
 key("F5")
@@ -308,9 +333,9 @@ for i in range(tabs.childCount):
     page.queryAction().doAction(0)
     wait_for("page %r shown" % page.name,
              lambda: tabs.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED))
-    unnamed = unnamed_controls(settings)
-    check(unnamed == [], "controls of the settings page %r without a name: %s"
-          % (page.name, unnamed))
+    eventually(lambda: unnamed_controls(settings) == [],
+               lambda: "controls of the settings page %r without a name: %s"
+               % (page.name, unnamed_controls(settings)))
 key("Escape")
 
 # ---- And of the dialog of the computer's opponent -------------------------------------------
@@ -324,8 +349,9 @@ except GLib.GError:
 Atspi.set_timeout(25000, 15000)
 opponent = wait_for("the dialog of the opponent", lambda: window_titled("Соперник компьютера"))
 wait_for("its controls", lambda: any(o.getRoleName() == "push button" for o in walk(opponent)))
-check(unnamed_controls(opponent) == [], "controls of the opponent's dialog without a name: %s"
-      % unnamed_controls(opponent))
+eventually(lambda: unnamed_controls(opponent) == [],
+           lambda: "controls of the opponent's dialog without a name: %s"
+           % unnamed_controls(opponent))
 press(opponent, "Отмена")
 
 print("%d checks failed" % len(failures) if failures else "all checks passed")
