@@ -36,13 +36,23 @@ if len(sys.argv) != 3:
     sys.exit(__doc__)
 program, data_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 
-# The session bus of our own: re-run inside dbus-run-session once.
-if "TAVLOREX_A11Y_SESSION" not in os.environ:
+# The session bus of our own: re-run inside dbus-run-session once. The accessibility bus that it
+# starts keeps its socket in the user's runtime folder (or cache folder): a folder of this run's
+# own, so that runs side by side, or the remains of an earlier one, never meet.
+if "TAVLOREX_A11Y_WORK" not in os.environ:
     runner = shutil.which("dbus-run-session")
     if not runner:
         skip("dbus-run-session is not installed (package dbus)")
-    env = dict(os.environ, TAVLOREX_A11Y_SESSION="1")
-    sys.exit(subprocess.call([runner, "--", sys.executable] + sys.argv, env=env))
+    work = tempfile.mkdtemp(prefix="tavlorex-a11y-")
+    env = dict(os.environ, TAVLOREX_A11Y_WORK=work, XDG_RUNTIME_DIR=work,
+               XDG_CACHE_HOME=os.path.join(work, "cache"))
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    try:
+        code = subprocess.call([runner, "--", sys.executable] + sys.argv, env=env)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    sys.exit(code)
 
 try:
     import dbus
@@ -56,7 +66,7 @@ if not shutil.which("Xvfb"):
 if not shutil.which("xdotool"):
     skip("xdotool is not installed (package xdotool)")
 
-work = tempfile.mkdtemp(prefix="tavlorex-a11y-")
+work = os.environ["TAVLOREX_A11Y_WORK"]
 children = []
 
 
@@ -64,7 +74,6 @@ def stop_children():
     for child in reversed(children):
         child.kill()
         child.wait()
-    shutil.rmtree(work, ignore_errors=True)
 
 
 def finish(code):
@@ -128,7 +137,6 @@ def wait_for(what, probe):
 # ---- The display, the accessibility bus and the program ------------------------------------
 # A sanitizer build on a busy machine may take longer to answer than the library's default.
 Atspi.set_timeout(25000, 15000)
-os.environ["XDG_RUNTIME_DIR"] = work
 read_end, write_end = os.pipe()
 children.append(subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                   "1024x768x24", "-nolisten", "tcp"], pass_fds=[write_end],
