@@ -13,7 +13,7 @@
 #include "files/SaveJournal.h"
 #include "platform/Application.h"
 #include "platform/InterfaceScale.h"
-#include "settings/InterfaceScaleChoice.h"
+#include "settingsdialogs/InterfaceScaleChoice.h"
 
 int CChessApp::Run(int& argc, char** argv) {
     // A file named on the command line is found from the folder the program was started in.

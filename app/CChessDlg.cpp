@@ -17,7 +17,7 @@
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
-#include "settings/SettingsProfiles.h"
+#include "settingsdialogs/SettingsProfiles.h"
 #include "tournament/TournamentState.h"
 #include "tutorial/TutorialIndex.h"
 #include "window/BoardColours.h"

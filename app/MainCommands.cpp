@@ -21,7 +21,7 @@
 #include "platform/Help.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
-#include "settings/SettingsCommands.h"
+#include "settingsdialogs/SettingsCommands.h"
 #include "tournament/TournamentMode.h"
 #include "tutorial/ExerciseMode.h"
 #include "tutorial/TutorialMode.h"

@@ -8,7 +8,7 @@
 #include "game/GameState.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
-#include "settings/SettingsCommands.h"
+#include "settingsdialogs/SettingsCommands.h"
 #include "tournament/TournamentState.h"
 #include "tutorial/TutorialIndex.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/Holidays.h"
 #include "fuzz/FuzzInput.h"
-#include "settings/HolidayList.h"
+#include "settingsdialogs/HolidayList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path path = fuzz::ScratchFolder() / "holidays.chs";

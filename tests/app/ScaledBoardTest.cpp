@@ -12,7 +12,7 @@
 #include "platform/InterfaceScale.h"
 #include "platform/SettingsStore.h"
 #include "res/resource.h"
-#include "settings/InterfaceScaleChoice.h"
+#include "settingsdialogs/InterfaceScaleChoice.h"
 #include "window/BoardColours.h"
 
 namespace {

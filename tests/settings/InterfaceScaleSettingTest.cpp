@@ -9,12 +9,12 @@
 #include "platform/SettingsStore.h"
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/resource.h"
-#include "settings/CSettingsDlg.h"
-#include "settings/InterfaceScaleChoice.h"
+#include "settingsdialogs/CSettingsDlg.h"
+#include "settingsdialogs/InterfaceScaleChoice.h"
 #include "settings/ProgramOptions.h"
-#include "settings/SettingsCommands.h"
-#include "settings/SettingsPage.h"
-#include "settings/SettingsProfiles.h"
+#include "settingsdialogs/SettingsCommands.h"
+#include "settingsdialogs/SettingsPage.h"
+#include "settingsdialogs/SettingsProfiles.h"
 #include "tests/settings/SettingsFixture.h"
 
 namespace {

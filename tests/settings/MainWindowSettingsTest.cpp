@@ -15,9 +15,9 @@
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
-#include "settings/CSettingsDlg.h"
-#include "settings/SettingsPage.h"
-#include "settings/SettingsProfiles.h"
+#include "settingsdialogs/CSettingsDlg.h"
+#include "settingsdialogs/SettingsPage.h"
+#include "settingsdialogs/SettingsProfiles.h"
 #include "tests/settings/SettingsFixture.h"
 
 namespace {

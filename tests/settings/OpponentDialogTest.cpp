@@ -13,7 +13,7 @@
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
-#include "settings/SettingsCommands.h"
+#include "settingsdialogs/SettingsCommands.h"
 #include "tests/external/ScriptedEngineFiles.h"
 #include "settings/ProgramOptions.h"
 #include "tests/settings/SettingsFixture.h"

@@ -8,7 +8,7 @@
 #include "platform/testing/ScriptedUserGTest.h"
 #include "platform/SettingsStore.h"
 #include "settings/ProgramOptions.h"
-#include "settings/SettingsProfiles.h"
+#include "settingsdialogs/SettingsProfiles.h"
 #include "tests/settings/SettingsFixture.h"
 
 namespace {

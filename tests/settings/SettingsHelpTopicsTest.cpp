@@ -8,9 +8,9 @@
 
 #include "res/DialogTemplate.h"
 #include "res/resource.h"
-#include "settings/CSettingsDlg.h"
-#include "settings/SettingsPage.h"
-#include "settings/CSettingsProfileDlg.h"
+#include "settingsdialogs/CSettingsDlg.h"
+#include "settingsdialogs/SettingsPage.h"
+#include "settingsdialogs/CSettingsProfileDlg.h"
 #include "tests/settings/SettingsFixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/SettingsStore.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
-#include "settings/SettingsCommands.h"
-#include "settings/SettingsProfiles.h"
+#include "settingsdialogs/SettingsCommands.h"
+#include "settingsdialogs/SettingsProfiles.h"
 #include "tests/settings/SettingsFixture.h"
 
 namespace {

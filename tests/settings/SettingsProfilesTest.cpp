@@ -7,7 +7,7 @@
 
 #include "platform/testing/ScriptedUserGTest.h"
 #include "platform/SettingsStore.h"
-#include "settings/SettingsProfiles.h"
+#include "settingsdialogs/SettingsProfiles.h"
 #include "tests/settings/SettingsFixture.h"
 #include "tests/support/UnwritableFolder.h"
 

@@ -3,7 +3,7 @@
 // Settings page "Правила": whether threefold repetition and fifty moves end a game at once or
 // give the right to claim a draw, and the clock of a new game.
 
-#include "settings/SettingsPage.h"
+#include "settingsdialogs/SettingsPage.h"
 #include "settings/TimeControlFields.h"
 
 class CRulesPage : public SettingsPage {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/COpponentDlg.h"
+#include "settingsdialogs/COpponentDlg.h"
 
 #include <cstdlib>
 
@@ -10,7 +10,7 @@
 #include "res/resource.h"
 #include "settings/EditValue.h"
 #include "settings/ProgramOptions.h"
-#include "settings/SettingsAccessibleNames.h"
+#include "settingsdialogs/SettingsAccessibleNames.h"
 #include "settings/SettingsHelpTopics.h"
 
 namespace {

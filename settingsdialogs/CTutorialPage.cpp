@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CTutorialPage.h"
+#include "settingsdialogs/CTutorialPage.h"
 
 #include "engine/kestrune.h"
 #include "game/GameState.h"

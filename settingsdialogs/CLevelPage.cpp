@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CLevelPage.h"
+#include "settingsdialogs/CLevelPage.h"
 
 #include "engine/kestrune.h"
 #include "res/resource.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CSettingsProfileDlg.h"
+#include "settingsdialogs/CSettingsProfileDlg.h"
 
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/HolidayList.h"
+#include "settingsdialogs/HolidayList.h"
 
 #include <cstdio>
 #include <cstring>

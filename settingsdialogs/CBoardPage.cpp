@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CBoardPage.h"
+#include "settingsdialogs/CBoardPage.h"
 
 #include "res/resource.h"
 #include "settings/ProgramOptions.h"

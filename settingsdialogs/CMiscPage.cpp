@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CMiscPage.h"
+#include "settingsdialogs/CMiscPage.h"
 
 #include "engine/kestrune.h"
 #include "res/resource.h"
-#include "settings/HolidayList.h"
+#include "settingsdialogs/HolidayList.h"
 #include "settings/OptionIndex.h"
 
 CMiscPage::CMiscPage() : SettingsPage(IDD_PAGE_MISC) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CTournamentPage.h"
+#include "settingsdialogs/CTournamentPage.h"
 
 #include "engine/kestrune.h"
 #include "res/resource.h"

@@ -4,7 +4,7 @@
 // postponed game, asking before a tournament file is overwritten, and the clock of the games of
 // a new tournament (one of the usual controls, or none).
 
-#include "settings/SettingsPage.h"
+#include "settingsdialogs/SettingsPage.h"
 
 class CTournamentPage : public SettingsPage {
 public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CPromotionPage.h"
+#include "settingsdialogs/CPromotionPage.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsPage.h"
+#include "settingsdialogs/SettingsPage.h"
 
 #include "engine/kestrune.h"
 

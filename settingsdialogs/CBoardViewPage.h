@@ -3,8 +3,8 @@
 // Settings page "Эффекты": the board appearance, the highlight frames with their colours, and
 // the interface scale taken at the next start.
 
-#include "settings/CColorComboBox.h"
-#include "settings/SettingsPage.h"
+#include "settingsdialogs/CColorComboBox.h"
+#include "settingsdialogs/SettingsPage.h"
 
 class CBoardViewPage : public SettingsPage {
 public:

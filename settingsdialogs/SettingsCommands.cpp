@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsCommands.h"
+#include "settingsdialogs/SettingsCommands.h"
 
 #include <algorithm>
 
 #include "engine/kestrune.h"
 #include "game/StepRecords.h"
 #include "res/resource.h"
-#include "settings/COpponentDlg.h"
-#include "settings/CSettingsDlg.h"
-#include "settings/CSettingsProfileDlg.h"
+#include "settingsdialogs/COpponentDlg.h"
+#include "settingsdialogs/CSettingsDlg.h"
+#include "settingsdialogs/CSettingsProfileDlg.h"
 #include "settings/OptionIndex.h"
 #include "settings/ProgramOptions.h"
-#include "settings/SettingsProfiles.h"
+#include "settingsdialogs/SettingsProfiles.h"
 #include "window/MainWindow.h"
 
 namespace {

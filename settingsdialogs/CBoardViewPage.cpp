@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CBoardViewPage.h"
+#include "settingsdialogs/CBoardViewPage.h"
 
 #include <utility>
 
 #include "engine/kestrune.h"
 #include "res/resource.h"
-#include "settings/InterfaceScaleChoice.h"
+#include "settingsdialogs/InterfaceScaleChoice.h"
 #include "settings/OptionTable.h"
 #include "settings/ProgramOptions.h"
 

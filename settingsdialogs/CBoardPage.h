@@ -4,7 +4,7 @@
 // move in a game of two people), the marks of the last move and of the king in check, and the
 // sounds of the game.
 
-#include "settings/SettingsPage.h"
+#include "settingsdialogs/SettingsPage.h"
 
 class CBoardPage : public SettingsPage {
 public:

@@ -4,7 +4,7 @@
 // limit (which changes Opt[MaxHalfMoves] and the move records while it is edited), and automatic
 // saving.
 
-#include "settings/SettingsPage.h"
+#include "settingsdialogs/SettingsPage.h"
 
 class CMovesPage : public SettingsPage {
 public:

@@ -4,7 +4,7 @@
 // leaving, fast navigation and saving the game first. While the tutorial runs the page only
 // shows its values.
 
-#include "settings/SettingsPage.h"
+#include "settingsdialogs/SettingsPage.h"
 
 class CTutorialPage : public SettingsPage {
 public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CColorComboBox.h"
+#include "settingsdialogs/CColorComboBox.h"
 
 #include "window/BoardColours.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Dialog.h"
-#include "settings/SettingsProfiles.h"
+#include "settingsdialogs/SettingsProfiles.h"
 
 class CSettingsProfileDlg : public ui::Dialog {
 public:

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/InterfaceScaleChoice.h"
+#include "settingsdialogs/InterfaceScaleChoice.h"
 
 #include <algorithm>
 
 #include "settings/ProgramOptions.h"
-#include "settings/SettingsProfiles.h"
+#include "settingsdialogs/SettingsProfiles.h"
 
 std::string ScaleText(int percent) {
     return percent == 0 ? "Как в системе" : std::to_string(percent) + " %";

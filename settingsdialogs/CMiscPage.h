@@ -3,7 +3,7 @@
 // Settings page "Разное": the move list, the question before a game file is overwritten, the
 // exit actions, and the list of holidays (shown only; choosing one changes nothing).
 
-#include "settings/SettingsPage.h"
+#include "settingsdialogs/SettingsPage.h"
 
 class CMiscPage : public SettingsPage {
 public:

@@ -3,7 +3,7 @@
 // Settings page "Превращение": asking for the promotion piece, the default piece and whether a
 // piece picked becomes the default, for White and for Black.
 
-#include "settings/SettingsPage.h"
+#include "settingsdialogs/SettingsPage.h"
 
 class CPromotionPage : public SettingsPage {
 public:

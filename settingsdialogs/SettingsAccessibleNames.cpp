@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/SettingsAccessibleNames.h"
+#include "settingsdialogs/SettingsAccessibleNames.h"
 
 #include "platform/Dialog.h"
 #include "res/resource.h"

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/CSettingsDlg.h"
+#include "settingsdialogs/CSettingsDlg.h"
 
 #include "res/resource.h"
-#include "settings/CBoardPage.h"
-#include "settings/CBoardViewPage.h"
-#include "settings/CLevelPage.h"
-#include "settings/CMiscPage.h"
-#include "settings/CMovesPage.h"
-#include "settings/CPromotionPage.h"
-#include "settings/CRulesPage.h"
-#include "settings/SettingsAccessibleNames.h"
+#include "settingsdialogs/CBoardPage.h"
+#include "settingsdialogs/CBoardViewPage.h"
+#include "settingsdialogs/CLevelPage.h"
+#include "settingsdialogs/CMiscPage.h"
+#include "settingsdialogs/CMovesPage.h"
+#include "settingsdialogs/CPromotionPage.h"
+#include "settingsdialogs/CRulesPage.h"
+#include "settingsdialogs/SettingsAccessibleNames.h"
 #include "settings/SettingsHelpTopics.h"
-#include "settings/CTournamentPage.h"
-#include "settings/CTutorialPage.h"
+#include "settingsdialogs/CTournamentPage.h"
+#include "settingsdialogs/CTutorialPage.h"
 
 int LastSettingsTab = 0;
 
