@@ -42,10 +42,10 @@ std::string Today() {
     return text;
 }
 
-// A game that begins in a position the rules end (a dead one) ends at once with its summary;
-// any other, mate and stalemate shown as they stand too, begins with the colour choice.
+// A game that begins in a position the rules end (mate, stalemate, a dead one) ends at once with
+// its summary; any other begins with the colour choice.
 void BeginGame() {
-    if (Check >= StatusStalemate || !CheckGameEnd()) ChooseSidesOfNewGame();
+    if (!CheckGameEnd()) ChooseSidesOfNewGame();
 }
 
 // Imports and shows the game, or says why not with the board as it was. The question of

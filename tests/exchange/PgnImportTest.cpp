@@ -40,6 +40,11 @@ TEST_F(PgnImportTest, AFileOfSeveralGamesOffersTheListAndReplaysTheChosenOne) {
             ui::test::GrabClient(d.dialog(), std::string(dir) + "/pgn-game-list.png");
         d.Click(IDOK);
     });
+    // The game ends in mate: its summary, and the game kept on the board to look at.
+    user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) {
+        EXPECT_EQ(d.dialog().GetEdit(IDC_RESULT_EVENT).Text(), "Белыми объявлен мат на 23 ходу.");
+        d.Click(IDC_RESULT_REVIEW);
+    });
     ui::test::SendCommand(*window, ID_IMPORT_PGN);
     EXPECT_EQ(How_Many_Steps, 45);
     EXPECT_EQ(Check, 3);
@@ -50,6 +55,7 @@ TEST_F(PgnImportTest, AFileOfSeveralGamesOffersTheListAndReplaysTheChosenOne) {
 
 TEST_F(PgnImportTest, AFileOfOneGameNeedsNoList) {
     const std::string path = Write("one.pgn", "[White \"A\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n");
+    user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDC_RESULT_REVIEW); });
     ImportPgnFile(path);
     EXPECT_EQ(How_Many_Steps, 4);
     EXPECT_EQ(Check, 3);

@@ -249,5 +249,57 @@ TEST_F(PositionSetupTest, AGameThatBeginsDeadEndsAtOnceAsADraw) {
     }
 }
 
+// Set up, pasted or imported, a game that begins mated or stalemated ends at once with the
+// ordinary summary; looked at, the position stays on the board as it was given.
+TEST_F(PositionSetupTest, AGameThatBeginsFinishedEndsAtOnceWithItsSummary) {
+    struct Case {
+        const char* how;
+        std::function<void()> script;
+        std::function<void()> command;
+        const char* fen;
+        int status;
+        const char* outcome;
+    };
+    const std::string pgn = InFolder("mate.pgn");
+    const Case cases[] = {
+        {"set up, stalemate",
+         [this] {
+             user.RunDialog(IDD_POSITION_SETUP, [](DialogDriver& d) {
+                 d.Click(IDC_SETUP_CLEAR);
+                 ClickSquare(d, "c1");
+                 d.Click(IDC_SETUP_QUEEN);
+                 ClickSquare(d, "b6");
+                 d.Click(IDC_SETUP_BLACK);
+                 d.Click(IDC_SETUP_KING);
+                 ClickSquare(d, "a8");
+                 d.Click(IDC_SETUP_BLACK_MOVES);
+                 d.Click(IDOK);
+             });
+         },
+         SetUpPositionCommand, "k7/8/1Q6/8/8/8/8/2K5 b - - 0 1", StatusStalemate,
+         "Белыми объявлен пат на 1 ходу."},
+        {"pasted, mate", [] { ui::SetClipboardText("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1"); },
+         PasteFenCommand, "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", StatusCheckmate,
+         "Белыми объявлен мат на 1 ходу."},
+        {"imported, mate",
+         [&pgn] { std::ofstream(pgn, std::ios::binary) << "1. f3 e5 2. g4 Qh4# 0-1\n"; },
+         [&pgn] { ImportPgnFile(pgn); },
+         "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", StatusCheckmate,
+         "Черными объявлен мат на 2 ходу."},
+    };
+    for (const Case& c : cases) {
+        c.script();
+        user.RunDialog(IDD_GAME_RESULT, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.dialog().GetEdit(IDC_RESULT_EVENT).Text(), c.outcome) << c.how;
+            d.Click(IDC_RESULT_REVIEW);
+        });
+        const std::size_t summaries = std::ranges::count(user.DialogsRun(), IDD_GAME_RESULT);
+        c.command();
+        EXPECT_EQ(std::ranges::count(user.DialogsRun(), IDD_GAME_RESULT), summaries + 1) << c.how;
+        EXPECT_EQ(Check, c.status) << c.how;
+        EXPECT_EQ(CurrentFen(), c.fen) << c.how;
+    }
+}
+
 }  // namespace
 }  // namespace tavlorex::test
