@@ -2,6 +2,7 @@
 #include "settingsdialogs/COpponentDlg.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "external/EngineLocations.h"
 #include "platform/Application.h"
@@ -52,6 +53,16 @@ std::string FailureNote(UciFailure failure) {
     case UciFailure::NotUci: return "Программа не отвечает как движок UCI.";
     default: return "Движок не ответил.";
     }
+}
+
+// Why the path names no program to start: nothing typed, nothing there, a folder, a file that
+// cannot run.
+std::string NotAProgram(const std::string& path) {
+    std::error_code error;
+    if (path.empty()) return "Выберите программу движка.";
+    if (!std::filesystem::exists(path, error)) return "Программа не найдена.";
+    if (std::filesystem::is_directory(path, error)) return "Это папка, а не программа.";
+    return "Файл нельзя запустить как программу.";
 }
 
 }  // namespace
@@ -129,8 +140,8 @@ void COpponentDlg::AskEngine() {
     // Only a file that can run is started: a path being typed names none on the way.
     if (!IsProgramFile(path)) {
         probe_.Cancel();
-        if (!path.empty()) unusable_ = "Программа не найдена.";
-        note.SetText(unusable_.value_or("Выберите программу движка."));
+        unusable_ = NotAProgram(path);
+        note.SetText(*unusable_);
         return;
     }
     note.SetText("Движок запускается...");
@@ -142,8 +153,14 @@ void COpponentDlg::AskEngine() {
 }
 
 void COpponentDlg::OnOK() {
+    // The previous choice stays until the dialog closes with a program that can serve.
     if (Number(PlayExternalEngine) != 0 && unusable_) {
-        ui::ShowMessage(*unusable_ + "\n\nВыберите другую программу движка или встроенный движок.",
+        const std::string& path = ProgramOpt.texts[ExternalEnginePath];
+        ui::ShowMessage(path.empty() ? "Не выбрана программа внешнего движка.\n\nВыберите "
+                                       "программу движка или встроенный движок."
+                                     : "Программа движка: " + path + "\n" + *unusable_ +
+                                           "\n\nВыберите другую программу движка или "
+                                           "встроенный движок.",
                         "Соперник компьютера", ui::Buttons::Ok, ui::Icon::Warning, this);
         return;
     }

@@ -118,7 +118,7 @@ TEST_F(OpponentDialog, F1OpensTheTopicOfTheControlsGroup) {
             page.Focus(id);
             page.PressKey(res::KeyF1);
         }
-        page.Click(IDOK);
+        page.Click(IDCANCEL);
     });
     EXPECT_EQ(user.HelpShown(), (std::vector<int>{IDC_OP_PATH, IDC_OP_LIMIT, IDC_OP_TIME}));
 }
@@ -130,8 +130,8 @@ TEST_F(OpponentDialog, SaysWhyAProgramDoesNotServe) {
     } cases[] = {
         {"", "Выберите программу движка."},
         {(folder_ / "missing").string(), "Программа не найдена."},
-        {(folder_ / "text").string(), "Программа не найдена."},
-        {folder_.string(), "Программа не найдена."},
+        {(folder_ / "text").string(), "Файл нельзя запустить как программу."},
+        {folder_.string(), "Это папка, а не программа."},
         {Engine("mute", {"exit 0"}), "Программа не отвечает как движок UCI."},
         {Engine("plain", {"say id name Plain", "say uciok"}), "Plain: силу ограничить нельзя"},
         {Engine("skilled",
@@ -151,11 +151,21 @@ TEST_F(OpponentDialog, SaysWhyAProgramDoesNotServe) {
 TEST_F(OpponentDialog, OkKeepsTheDialogOpenOverAProgramItFoundUnusable) {
     const ProgramOptions before = ProgramOpt;
     const std::string good = Engine("good", {"say id name Good", "say uciok"});
+    const std::string missing = (folder_ / "missing").string(), mute = Engine("mute", {"exit 0"});
     const struct {
-        std::string path, note;
+        std::string path, note, message;
     } cases[] = {
-        {(folder_ / "missing").string(), "Программа не найдена."},
-        {Engine("mute", {"exit 0"}), "Программа не отвечает как движок UCI."},
+        {"", "Выберите программу движка.",
+         "Не выбрана программа внешнего движка.\n\nВыберите программу движка или встроенный "
+         "движок."},
+        {missing, "Программа не найдена.",
+         "Программа движка: " + missing +
+             "\nПрограмма не найдена.\n\nВыберите другую программу движка или встроенный "
+             "движок."},
+        {mute, "Программа не отвечает как движок UCI.",
+         "Программа движка: " + mute +
+             "\nПрограмма не отвечает как движок UCI.\n\nВыберите другую программу движка или "
+             "встроенный движок."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -168,8 +178,7 @@ TEST_F(OpponentDialog, OkKeepsTheDialogOpenOverAProgramItFoundUnusable) {
             const std::size_t shown = user.Messages().size();
             page.Click(IDOK);
             ASSERT_EQ(user.Messages().size(), shown + 1);
-            EXPECT_EQ(user.Messages().back().text,
-                      c.note + "\n\nВыберите другую программу движка или встроенный движок.");
+            EXPECT_EQ(user.Messages().back().text, c.message);
             EXPECT_TRUE(page.dialog().IsOpen());
             page.Click(IDCANCEL);
         });
