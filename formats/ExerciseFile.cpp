@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/ExerciseFile.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "formats/LittleEndian.h"
@@ -18,35 +17,8 @@ void AppendMove(std::string& bytes, const ExerciseMove& move) {
     bytes += static_cast<char>(move.promotion);
 }
 
-// Reads the bytes front to back; every read fails once the bytes are used up.
-class ByteReader {
-public:
-    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
-
-    template <typename T> bool Read(T& value) {
-        static_assert(std::is_unsigned_v<T>);
-        if (bytes_.size() - position_ < sizeof(T)) return false;
-        value = 0;
-        for (unsigned i = 0; i < sizeof(T); ++i)
-            value |= static_cast<T>(static_cast<T>(static_cast<unsigned char>(bytes_[position_++]))
-                                    << (8 * i));
-        return true;
-    }
-    bool Take(std::size_t count, std::string& text) {
-        if (bytes_.size() - position_ < count) return false;
-        text.assign(bytes_.substr(position_, count));
-        position_ += count;
-        return true;
-    }
-    bool AtEnd() const { return position_ == bytes_.size(); }
-
-private:
-    std::string_view bytes_;
-    std::size_t position_ = 0;
-};
-
 // Reads one move; an empty string when it is sound.
-std::string ReadMove(ByteReader& in, ExerciseMove& move) {
+std::string ReadMove(LittleEndianReader& in, ExerciseMove& move) {
     std::uint8_t from, to, promotion;
     if (!in.Read(from) || !in.Read(to) || !in.Read(promotion)) return "файл обрывается";
     if (from > 63 || to > 63 || from == to) return "ход с неверными полями";
@@ -55,7 +27,7 @@ std::string ReadMove(ByteReader& in, ExerciseMove& move) {
     return {};
 }
 
-std::string ReadExercise(ByteReader& in, Exercise& exercise) {
+std::string ReadExercise(LittleEndianReader& in, Exercise& exercise) {
     const std::string truncated = "файл обрывается";
     std::uint16_t lesson, diagram, hintLength;
     std::uint32_t id;
@@ -125,7 +97,7 @@ std::string EncodeExerciseFile(const std::vector<Exercise>& exercises) {
 
 std::string ParseExerciseFile(std::string_view bytes, std::vector<Exercise>& exercises) {
     exercises.clear();
-    ByteReader in(bytes);
+    LittleEndianReader in(bytes);
     std::string magic;
     std::uint8_t version;
     std::uint16_t count;

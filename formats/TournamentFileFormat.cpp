@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/TournamentFileFormat.h"
 
+#include "formats/LittleEndian.h"
 #include "formats/RoundRobinSchedule.h"
 
 #include <chrono>
@@ -13,57 +14,21 @@ constexpr int CharacterKey = 6;
 constexpr int ResultKey = 7;
 constexpr int MaxFillerCount = 3;
 
-void PutWord(std::vector<unsigned char>& out, uint16_t word) {
-    out.push_back(static_cast<unsigned char>(word & 0xFF));
-    out.push_back(static_cast<unsigned char>(word >> 8));
-}
-
-void PutLong(std::vector<unsigned char>& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<unsigned char>(value >> shift));
-}
-
 unsigned char Masked(int value, int16_t key) {
     return static_cast<unsigned char>((value + key) & 0xFF);
 }
 
 int Unmasked(unsigned char byte, int16_t key) { return (byte - key) & 0xFF; }
 
-// Bounds-checked little-endian reading.
-class ByteReader {
-public:
-    explicit ByteReader(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
-    size_t Remaining() const { return bytes_.size() - pos_; }
-    bool Word(uint16_t& word) {
-        if (Remaining() < 2) return false;
-        word = static_cast<uint16_t>(bytes_[pos_] | bytes_[pos_ + 1] << 8);
-        pos_ += 2;
-        return true;
-    }
-    bool Long(int32_t& value) {
-        if (Remaining() < 4) return false;
-        uint32_t v = 0;
-        for (int k = 3; k >= 0; --k) v = v << 8 | bytes_[pos_ + k];
-        value = static_cast<int32_t>(v);
-        pos_ += 4;
-        return true;
-    }
-    unsigned char Byte() { return bytes_[pos_++]; }
-    void Skip(size_t count) { pos_ += count; }
-    std::string Rest(size_t limit) {
-        std::string text;
-        while (pos_ < bytes_.size() && text.size() < limit) {
-            const unsigned char b = bytes_[pos_++];
-            if (b == '\n' || b == '\r' || b == '\0') break;
-            text.push_back(static_cast<char>(b));
-        }
-        return text;
-    }
-
-private:
-    const std::vector<unsigned char>& bytes_;
-    size_t pos_ = 0;
-};
+// The name of the tournament's game: the rest of the file up to a line end or a zero byte.
+std::string GameFileName(LittleEndianReader& in) {
+    std::string text;
+    unsigned char b = 0;
+    while (text.size() < static_cast<size_t>(TournamentGameFileNameLimit) && in.Read(b) &&
+           b != '\n' && b != '\r' && b != '\0')
+        text.push_back(static_cast<char>(b));
+    return text;
+}
 
 }  // namespace
 
@@ -82,16 +47,17 @@ std::vector<unsigned char> EncodeTournamentFile(const TournamentFileContent& con
     const auto& K = keys.K;
     std::vector<unsigned char> out;
     for (int k = 0; k < TournamentRecord::FieldCount; ++k)
-        PutWord(out, static_cast<uint16_t>(K[k]));
+        AppendLittleEndian(out, static_cast<uint16_t>(K[k]));
     for (int j = 0; j < TournamentRecord::FieldCount; ++j) {
         const int field = TournamentRecord::FieldCount - 1 - j;
-        PutWord(out, static_cast<uint16_t>(content.Record.Field(field) + K[field]));
+        AppendLittleEndian(out, static_cast<uint16_t>(content.Record.Field(field) + K[field]));
     }
 
     const int n = content.Record.ParticipantCount;
     for (int k = 0; k < n; ++k) {
         const std::string& name = content.Names[k];
-        PutLong(out, static_cast<uint32_t>(static_cast<int32_t>(name.size()) + K[LengthKey]));
+        AppendLittleEndian(out,
+                           static_cast<int32_t>(static_cast<int32_t>(name.size()) + K[LengthKey]));
         for (char c : name) {
             out.push_back(Masked(static_cast<unsigned char>(c), K[CharacterKey]));
             for (int f = 0; f < K[FillerKey]; ++f) out.push_back(filler());
@@ -120,17 +86,15 @@ std::vector<unsigned char> MaskTournamentFile(const TournamentFileContent& conte
 
 TournamentFileFault DecodeTournamentFile(const std::vector<unsigned char>& bytes,
                                          TournamentFileContent& content) {
-    ByteReader in(bytes);
+    LittleEndianReader in(bytes);
     TournamentFileKeys keys;
     auto& K = keys.K;
-    uint16_t word = 0;
-    for (int k = 0; k < TournamentRecord::FieldCount; ++k) {
-        if (!in.Word(word)) return TournamentFileFault::EndsEarly;
-        K[k] = static_cast<int16_t>(word);
-    }
+    for (int16_t& key : K)
+        if (!in.Read(key)) return TournamentFileFault::EndsEarly;
     content = TournamentFileContent{};
+    uint16_t word = 0;
     for (int j = 0; j < TournamentRecord::FieldCount; ++j) {
-        if (!in.Word(word)) return TournamentFileFault::EndsEarly;
+        if (!in.Read(word)) return TournamentFileFault::EndsEarly;
         const int field = TournamentRecord::FieldCount - 1 - j;
         content.Record.Field(field) = static_cast<int16_t>(word - K[field]);
     }
@@ -144,29 +108,31 @@ TournamentFileFault DecodeTournamentFile(const std::vector<unsigned char>& bytes
     const size_t bytesPerCharacter = 1 + static_cast<size_t>(K[FillerKey]);
     for (int k = 0; k < n; ++k) {
         int32_t stored = 0;
-        if (!in.Long(stored)) return TournamentFileFault::EndsEarly;
+        if (!in.Read(stored)) return TournamentFileFault::EndsEarly;
         const int64_t length = int64_t{stored} - K[LengthKey];
         if (length < 0) return TournamentFileFault::BadNameLength;
-        if (static_cast<uint64_t>(length) * bytesPerCharacter > in.Remaining())
+        std::string masked;
+        if (!in.Take(static_cast<size_t>(length) * bytesPerCharacter, masked))
             return TournamentFileFault::EndsEarly;
         std::string name;
-        for (int64_t c = 0; c < length; ++c) {
-            name.push_back(static_cast<char>(Unmasked(in.Byte(), K[CharacterKey])));
-            in.Skip(bytesPerCharacter - 1);
-        }
+        for (size_t c = 0; c < masked.size(); c += bytesPerCharacter)
+            name.push_back(static_cast<char>(
+                Unmasked(static_cast<unsigned char>(masked[c]), K[CharacterKey])));
         content.Names.push_back(std::move(name));
     }
 
-    if (in.Remaining() < static_cast<size_t>(n * n)) return TournamentFileFault::EndsEarly;
+    std::string results;
+    if (!in.Take(static_cast<size_t>(n * n), results)) return TournamentFileFault::EndsEarly;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
-            const int value = Unmasked(in.Byte(), K[ResultKey]);
+            const int value =
+                Unmasked(static_cast<unsigned char>(results[n * r + c]), K[ResultKey]);
             if (value > ResultWin || (r == c && value != ResultLoss))
                 return TournamentFileFault::BadResult;
             content.Results[n * r + c] = static_cast<int8_t>(value);
         }
     }
-    content.GameFileName = in.Rest(TournamentGameFileNameLimit);
+    content.GameFileName = GameFileName(in);
 
     if (record.TournamentFinished != 1 &&
         !ScheduleHasGame(n, record.ScheduleDistance, record.ScheduleIndex))

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+
+#include "formats/LittleEndian.h"
 
 namespace fuzz {
 
@@ -29,9 +32,10 @@ std::vector<std::string> SplitByLengths(const std::uint8_t* data, std::size_t si
     std::vector<std::size_t> lengths;
     std::size_t at = 0;
     for (int k = 0; k + 1 < count; ++k, at += 4) {
-        std::size_t length = 0;
-        for (int b = 3; b >= 0; --b) length = length << 8 | (at + b < size ? data[at + b] : 0);
-        lengths.push_back(length);
+        // A length cut short by the input's end counts its missing bytes as zero.
+        std::uint8_t length[4] = {};
+        if (at < size) std::memcpy(length, data + at, std::min<std::size_t>(4, size - at));
+        lengths.push_back(DecodeLittleEndian<std::uint32_t>(length));
     }
     at = std::min(at, size);
     std::vector<std::string> parts;

@@ -6,6 +6,7 @@
 #include "TournamentWindowFixture.h"
 
 #include "app/ClockDrawing.h"
+#include "formats/LittleEndian.h"
 #include "game/GameClock.h"
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/resource.h"
@@ -69,7 +70,7 @@ TEST_F(TournamentClockTest, ANewTournamentKeepsTheSettingsControlBesideItsFile) 
         const std::vector<unsigned char> bytes = FileBytes("Кубок.cht");
         TournamentFileKeys keys;
         for (int k = 0; k < TournamentRecord::FieldCount; ++k)
-            keys.K[k] = static_cast<int16_t>(bytes.at(2 * k) | bytes.at(2 * k + 1) << 8);
+            keys.K[k] = DecodeLittleEndian<int16_t>(bytes.data() + 2 * k);
         const bool nothingElse =
             bytes.size() == EncodeTournamentFile(c, keys, [] { return '\0'; }).size();
         return std::make_tuple(fields, c.Names, c.Results, c.GameFileName, nothingElse);
