@@ -7,10 +7,13 @@
 #include "app/ClockDrawing.h"
 #include "app/Holidays.h"
 #include "app/Layout.h"
+#include "app/LeaveGame.h"
 #include "app/ShutDown.h"
 #include "engine/kestrune.h"
+#include "files/SaveGameFiles.h"
 #include "game/BoardKeyboard.h"
 #include "game/ComputerMove.h"
+#include "game/GameActions.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "platform/Art.h"
@@ -18,7 +21,10 @@
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "settingsdialogs/SettingsProfiles.h"
+#include "tournament/TournamentMode.h"
+#include "tournament/TournamentResult.h"
 #include "tournament/TournamentState.h"
+#include "tournament/TournamentTimeControl.h"
 #include "tutorial/TutorialIndex.h"
 #include "window/BoardColours.h"
 
@@ -28,6 +34,17 @@ CChessDlg::CChessDlg() : Dialog(IDD_MAIN) {
     // The folders below app/ reach the window's drawing, caption, layouts and end through these.
     InstallMainWindowActions(
         {app::DrawBoard, app::UpdateCaption, app::SetLayout, app::PlaceWindow, app::ShutDown});
+    // The game reaches the leave, the files and the tournament above it through these.
+    InstallGameActions({
+        app::LeaveGame,
+        SaveGameUnderItsName,
+        ContinueTournament,
+        [] { RecordTournamentResult(); },
+        [] { return ReadTournamentTimeControl(TournamentName); },
+        [](int side) -> const std::string& {
+            return side == 1 ? CurrentWhiteName() : CurrentBlackName();
+        },
+    });
     WireCommands();
 }
 

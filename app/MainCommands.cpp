@@ -16,6 +16,7 @@
 #include "game/GameState.h"
 #include "game/Hint.h"
 #include "game/TakeBackMove.h"
+#include "game/GameActions.h"
 #include "game/NewGame.h"
 #include "game/Review.h"
 #include "platform/Help.h"

@@ -19,6 +19,7 @@
 #include "game/GameEnd.h"
 #include "game/GameHistory.h"
 #include "game/GameState.h"
+#include "files/GameFileCommands.h"
 #include "game/NewGame.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialog.h"

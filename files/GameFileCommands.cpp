@@ -49,6 +49,21 @@ bool SaveGameCommand() {
     }
 }
 
+ui::Answer AskToSaveGame() {
+    if (SavedSteps == How_Many_Steps) return ui::AnswerNo;
+    return ui::ShowMessage("Позиция на доске не сохранена.Сохранить позицию?", "Внимание!",
+                           GameMode == GameModeTournament ? ui::Buttons::YesNo
+                                                          : ui::Buttons::YesNoCancel,
+                           ui::Icon::Question, MainWnd);
+}
+
+bool OfferToSaveGame() {
+    const ui::Answer answer = AskToSaveGame();
+    if (answer == ui::AnswerCancel) return false;
+    if (answer == ui::AnswerYes) SaveGameCommand();  // whatever its outcome
+    return true;
+}
+
 void LoadGameDialog() {
     if (const std::optional<std::string> path = ui::ChooseFileToOpen(GameFileDialog()))
         LoadGameFiles(*path);

@@ -2,10 +2,10 @@
 #include "game/BoardClick.h"
 
 #include "engine/kestrune.h"
-#include "files/SaveGameFiles.h"
 #include "game/BoardOrientation.h"
 #include "game/ComputerMove.h"
 #include "game/ExecuteMove.h"
+#include "game/GameActions.h"
 #include "game/GameClock.h"
 #include "game/GameEnd.h"
 #include "game/GameSounds.h"
@@ -48,7 +48,7 @@ void MakePlayersMove(int square) {
     DrawBoard();
     const int interval = Opt[AutosaveInterval];
     if (Opt[AutosaveGame] != 0 && interval > 0 && How_Many_Steps % interval == 0)
-        SaveGameUnderItsName();
+        SaveGameAutomatically();
     CheckGameEnd();
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/kestrune.h"
 #include "game/ComputerMove.h"
+#include "game/GameActions.h"
 #include "game/GameEnd.h"
 #include "game/GameEndCause.h"
 #include "game/GameSounds.h"
@@ -11,8 +12,6 @@
 #include "platform/ModalWatch.h"
 #include "platform/MonotonicClock.h"
 #include "settings/TimeControlFields.h"
-#include "tournament/TournamentState.h"
-#include "tournament/TournamentTimeControl.h"
 #include "window/MainWindow.h"
 
 #include <cstdint>
@@ -55,7 +54,7 @@ void WatchModalWindows() {
 const ChessClock& GameClock() { return gameClock; }
 
 TimeControl NewGameTimeControl() {
-    if (GameMode == GameModeTournament) return ReadTournamentTimeControl(TournamentName);
+    if (GameMode == GameModeTournament) return TournamentGameTimeControl();
     return NewGameSettingsTimeControl();
 }
 

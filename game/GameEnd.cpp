@@ -4,6 +4,7 @@
 #include "engine/kestrune.h"
 #include "game/CGameResultDlg.h"
 #include "game/DrawByRule.h"
+#include "game/GameActions.h"
 #include "game/GameResultText.h"
 #include "game/GameSounds.h"
 #include "game/GameState.h"
@@ -11,7 +12,6 @@
 #include "game/Review.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
-#include "tournament/TournamentResult.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -22,7 +22,7 @@ void EndGame() {
     PlayGameSound(ui::Sound::GameEnd);
     if (MainWnd) MainWnd->Announce("Партия окончена. " + MakeGameResultText().outcome);
     const int answer = CGameResultDlg().RunModal();
-    if (GameMode == GameModeTournament) RecordTournamentResult();
+    if (GameMode == GameModeTournament) RecordTournamentGame();
     if (GameMode != GameModeTournament &&
         (answer == IDC_RESULT_REVIEW || !TimeControlOfNewGameChosen()))
         KeepFinishedGame();

@@ -2,18 +2,14 @@
 #include "game/GameResultText.h"
 
 #include "engine/kestrune.h"
+#include "game/GameActions.h"
 #include "game/GameEndCause.h"
 #include "game/GameState.h"
-#include "tournament/TournamentState.h"
 
 namespace {
 
 std::string PlayerName(int side) {
-    if (GameMode != GameModeOrdinary) {
-        const int participant = side == 1 ? CurrentWhite : CurrentBlack;
-        const bool known = participant >= 0 && participant < ParticipantNameSlots;
-        return known ? ParticipantNames[participant] : std::string();
-    }
+    if (GameMode != GameModeOrdinary) return TournamentPlayerName(side);
     return Computer == 1 && BW == side ? "компьютер" : "неизвестен";
 }
 

@@ -2,14 +2,13 @@
 #include "game/NewGame.h"
 
 #include "engine/kestrune.h"
-#include "files/GameFileCommands.h"
 #include "formats/EnginePosition.h"
 #include "formats/LegalMoves.h"
 #include "game/BoardOrientation.h"
 #include "game/CColorChoiceDlg.h"
 #include "game/CTimeControlDlg.h"
 #include "game/CastlingFlags.h"
-#include "game/ComputerMove.h"
+#include "game/GameActions.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
 #include "game/GameLine.h"
@@ -20,10 +19,8 @@
 #include "game/PositionHistory.h"
 #include "game/PromotionChoice.h"
 #include "game/Review.h"
-#include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "settings/ProgramOptions.h"
-#include "tournament/TournamentMode.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -60,7 +57,7 @@ void ResetGame() {
     SetFlagsFromHomeSquares();
     DrawBoard();
     if (GameMode == GameModeTournament) {
-        ContinueTournament();
+        ContinueTournamentGame();
         // The tournament could not go on: the game is an ordinary one, with the settings' clock.
         if (GameMode != GameModeTournament) StartGameClock(NewGameTimeControl());
     }
@@ -81,48 +78,6 @@ void ChooseSidesOfNewGame() {
     }
     if (MainWnd) MainWnd->GetEdit(IDC_STATUS).Show(Computer != 0);
     LetGameClockRun();
-}
-
-namespace {
-
-// The question of leaving an unsaved game; No without asking when it is saved.
-ui::Answer AskToSaveGame() {
-    if (SavedSteps == How_Many_Steps) return ui::AnswerNo;
-    return ui::ShowMessage("Позиция на доске не сохранена.Сохранить позицию?", "Внимание!",
-                           GameMode == GameModeTournament ? ui::Buttons::YesNo
-                                                          : ui::Buttons::YesNoCancel,
-                           ui::Icon::Question, MainWnd);
-}
-
-}  // namespace
-
-bool OfferToSaveGame() {
-    const ui::Answer answer = AskToSaveGame();
-    if (answer == ui::AnswerCancel) return false;
-    if (answer == ui::AnswerYes) SaveGameCommand();  // whatever its outcome
-    return true;
-}
-
-void LeaveGame(LeaveAction action) {
-    // What the computer thinks about belongs to the game being left; it is asked again when the
-    // game stays.
-    const ComputerQuestion open = StopComputerThinking();
-    const ui::Answer answer = AskToSaveGame();
-    if (action == NewTournament || action == LoadTournament) {
-        PlayComputer = 0;
-        if (MainWnd) MainWnd->CheckMenuItem(ID_PLAY_HUMAN, true);
-    }
-    if (answer == ui::AnswerCancel) return AskAgain(open);
-    if (answer == ui::AnswerYes) SaveGameCommand();  // whatever its outcome
-
-    if (action != ExitProgram) ResetGame();
-    switch (action) {
-    case NewGame: break;
-    case LoadGame: LoadGameDialog(); break;
-    case NewTournament: NewTournamentAction(); break;
-    case LoadTournament: LoadTournamentAction(); break;
-    case ExitProgram: ShutDown(); break;
-    }
 }
 
 bool TimeControlOfNewGameChosen() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Starting a new game and leaving the current one.
+// Starting a new game (leaving the current one is app/LeaveGame, reached through
+// game/GameActions).
 
 #include "game/GameState.h"
 
@@ -17,14 +18,6 @@ void StartGameFrom(const ChessPosition& start);
 
 // The colour choice against the computer, and the status line shown only then.
 void ChooseSidesOfNewGame();
-
-// Offers to save the game on the board when it is unsaved, as leaving it does; false when the
-// user cancels.
-bool OfferToSaveGame();
-
-// Leaves the current game (offering to save it when unsaved) and performs the action. What the
-// computer is thinking about is taken back first, and asked again when the user stays.
-void LeaveGame(LeaveAction action);
 
 // Whether an ordinary new game may begin: when the settings say so, its time control is asked
 // first, and false returned on Cancel (the game on the board goes on).

@@ -6,7 +6,7 @@
 #include "files/ReplaceFiles.h"
 #include "formats/Cp1251.h"
 #include "game/GameState.h"
-#include "game/NewGame.h"
+#include "game/GameActions.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
 #include "tournament/TournamentNameRules.h"

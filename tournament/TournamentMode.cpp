@@ -4,6 +4,7 @@
 #include "files/LoadGameFiles.h"
 #include "game/ComputerMove.h"
 #include "game/GameState.h"
+#include "files/GameFileCommands.h"
 #include "game/NewGame.h"
 #include "platform/FileDialog.h"
 #include "tournament/CCrosstableDlg.h"

@@ -3,7 +3,7 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "app/BoardDrawing.h"
-#include "game/NewGame.h"
+#include "game/GameActions.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "formats/TournamentFileFormat.h"

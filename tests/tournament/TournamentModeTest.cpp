@@ -6,7 +6,7 @@
 
 #include "engine/kestrune.h"
 #include "game/GameState.h"
-#include "game/NewGame.h"
+#include "game/GameActions.h"
 #include "formats/Cp1251.h"
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/resource.h"
