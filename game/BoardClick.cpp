@@ -4,12 +4,9 @@
 #include "engine/kestrune.h"
 #include "game/BoardOrientation.h"
 #include "game/ComputerMove.h"
-#include "game/ExecuteMove.h"
-#include "game/GameActions.h"
-#include "game/GameClock.h"
-#include "game/GameEnd.h"
-#include "game/GameSounds.h"
+#include "game/GameEndCause.h"
 #include "game/GameState.h"
+#include "game/HalfMove.h"
 #include "game/Review.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionIndex.h"
@@ -39,17 +36,7 @@ void SelectPiece(int square) {
 
 void MakePlayersMove(int square) {
     FINISH = square;
-    if (!IsTarget(FINISH) || FlagFalls()) return;
-    PlayGameSound(SoundOfMove(ExecuteMove(START, FINISH)));
-    BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
-    ClockMoveMade();
-    NumbHfStep = 0;
-    ClearOurArray();
-    DrawBoard();
-    const int interval = Opt[AutosaveInterval];
-    if (Opt[AutosaveGame] != 0 && interval > 0 && How_Many_Steps % interval == 0)
-        SaveGameAutomatically();
-    CheckGameEnd();
+    if (IsTarget(FINISH)) MakeHalfMove(START, FINISH, -1, MoveBy::Player);
 }
 
 }  // namespace

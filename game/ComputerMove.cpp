@@ -2,13 +2,10 @@
 #include "game/ComputerMove.h"
 
 #include "engine/kestrune.h"
-#include "game/ExecuteMove.h"
 #include "game/ExternalOpponent.h"
 #include "game/GameClock.h"
-#include "game/GameEnd.h"
-#include "game/GameSounds.h"
+#include "game/HalfMove.h"
 #include "game/Opponent.h"
-#include "game/SpokenMove.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "window/BoardGeometry.h"
@@ -57,18 +54,8 @@ void Ask(ComputerQuestion question, std::function<void(int)> use) {
 
 void PlayAnswer(int move) {
     Opt[SearchDepth] = Deep_Look;
-    // The time the search took counts: a flag that fell meanwhile ends the game first.
-    if (move < 0 || FlagFalls()) return;
-    const PlayedMove played =
-        ExecuteMove(move / 64, move % 64, CurrentOpponent().AnswerPromotion());
-    PlayGameSound(SoundOfMove(played));
-    BlackOrWhite = BlackOrWhite == 1 ? 0 : 1;
-    ClockMoveMade();
-    ClearOurArray();
-    DrawBoard();
-    if (MainWnd)
-        MainWnd->Announce("Ход компьютера: " + SpokenMove(played, Chess_Board[played.to]) + ".");
-    CheckGameEnd();
+    if (move >= 0)
+        MakeHalfMove(move / 64, move % 64, CurrentOpponent().AnswerPromotion(), MoveBy::Computer);
 }
 
 // What a search writes besides its choice: the bound, the count, the generators' scratch. The
