@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/Holidays.h"
 #include "engine/kestrune.h"
 #include "game/InitialPosition.h"
 #include "formats/Cp1251.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -25,10 +24,7 @@ struct Bytes {
 };
 
 std::string ReadAll(const char* name) {
-    std::ifstream in(std::string(TAVLOREX_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return tavlorex::test::ReadBytes(std::string(TAVLOREX_TEST_DATA_DIR) + "/" + name);
 }
 
 TEST(TodayKey, TwoDigitsForDayAndMonth) {

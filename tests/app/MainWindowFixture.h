@@ -7,7 +7,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "game/GameState.h"
 #include "platform/LocalDate.h"
 #include "platform/testing/ScriptedUserGTest.h"
+#include "tests/support/FileBytes.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -64,7 +64,7 @@ protected:
     }
 
     void WriteFile(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+        tavlorex::test::WriteBytes(folder_ / name, bytes);
     }
     void RemoveFile(const std::string& name) { std::filesystem::remove(folder_ / name); }
     void RestoreFile(const std::string& name) {

@@ -3,22 +3,19 @@
 // main window's accelerators, and the keys of the board.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "res/Accelerators.h"
 #include "res/Menu.h"
 #include "res/resource.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
 // The manual's part from its table of menus and keys to the end of the page.
 std::string KeysSection() {
-    std::ifstream in(std::string(TAVLOREX_HELP_DIR) + "/game.html", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string page = text.str();
+    const std::string page =
+        tavlorex::test::ReadBytes(std::string(TAVLOREX_HELP_DIR) + "/game.html");
     const std::size_t start = page.find("<h2 id=\"keys\">");
     return start == std::string::npos ? std::string() : page.substr(start);
 }

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "exchange/GameToPgn.h"
 #include "exchange/ReplayPgnGame.h"
@@ -14,18 +12,12 @@
 #include "tests/formats/PgnTestData.h"
 #include "tests/game/GameFixture.h"
 #include "tests/install/ProgramRun.h"
+#include "tests/support/FileBytes.h"
 
 namespace tavlorex::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class CommandLineTest : public GameFixture {
 protected:
@@ -33,14 +25,10 @@ protected:
         args.insert(args.begin(), TAVLOREX_PROGRAM);
         return RunProgram(args, InFolder(""), {"QT_QPA_PLATFORM", "DISPLAY"});
     }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(InFolder(name), std::ios::binary) << bytes;
-        return InFolder(name);
-    }
 };
 
 TEST_F(CommandLineTest, ImportWritesWhatSavingFromTheWindowWrites) {
-    const std::string pgn = Write("famous.pgn", PgnData("famous.pgn"));
+    const std::string pgn = WriteInFolder("famous.pgn", PgnData("famous.pgn"));
     const ProgramRun run = Run({"--import-pgn", pgn, "--game", "3", "evergreen"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "");
@@ -49,18 +37,18 @@ TEST_F(CommandLineTest, ImportWritesWhatSavingFromTheWindowWrites) {
     ASSERT_TRUE(ReplayPgnGame(ReadPgn(PgnData("famous.pgn"))[2], 3, refusal)) << refusal;
     ASSERT_TRUE(SaveGameFiles(InFolder("window.chp")));
     for (const char* extension : {".chp", ".chr", ".chn"})
-        EXPECT_EQ(Bytes(InFolder(std::string("evergreen") + extension)),
-                  Bytes(InFolder(std::string("window") + extension)))
+        EXPECT_EQ(ReadBytes(InFolder(std::string("evergreen") + extension)),
+                  ReadBytes(InFolder(std::string("window") + extension)))
             << extension;
 }
 
 TEST_F(CommandLineTest, ExportAndFenReadTheSavedGame) {
-    const std::string pgn = Write("famous.pgn", PgnData("famous.pgn"));
+    const std::string pgn = WriteInFolder("famous.pgn", PgnData("famous.pgn"));
     ASSERT_EQ(Run({"--import-pgn", pgn, "opera"}).exitCode, 0);
 
     const ProgramRun exported = Run({"--export-pgn", "opera.chp", "out.pgn"});
     ASSERT_EQ(exported.exitCode, 0) << exported.output;
-    const std::vector<PgnGame> games = ReadPgn(Bytes(InFolder("out.pgn")));
+    const std::vector<PgnGame> games = ReadPgn(ReadBytes(InFolder("out.pgn")));
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].moves, ReadPgn(PgnData("famous.pgn"))[0].moves);
     EXPECT_EQ(games[0].result, "1-0");
@@ -81,11 +69,11 @@ TEST_F(CommandLineTest, HelpAndVersion) {
 
 // Bad input: exit 2, one line naming the file, and nothing written.
 TEST_F(CommandLineTest, BadInputIsRefusedAndWritesNothing) {
-    Write("bad.pgn", "[White \"A\"]\n\n1. e4 e5 2. Ke3 *\n");
-    Write("empty.pgn", "");
-    Write("broken.chp", "1 2 3\n");
-    Write("broken.chr", "");
-    Write("broken.chn", "");
+    WriteInFolder("bad.pgn", "[White \"A\"]\n\n1. e4 e5 2. Ke3 *\n");
+    WriteInFolder("empty.pgn", "");
+    WriteInFolder("broken.chp", "1 2 3\n");
+    WriteInFolder("broken.chr", "");
+    WriteInFolder("broken.chn", "");
     struct Case {
         std::vector<std::string> args;
         const char* says;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/kestrune.h"
 #include "exchange/ExchangeCommands.h"
@@ -19,17 +18,10 @@
 namespace tavlorex::test {
 namespace {
 
-class PgnImportTest : public GameFixture {
-protected:
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = InFolder(name);
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-};
+class PgnImportTest : public GameFixture {};
 
 TEST_F(PgnImportTest, AFileOfSeveralGamesOffersTheListAndReplaysTheChosenOne) {
-    const std::string path = Write("famous.pgn", PgnData("famous.pgn"));
+    const std::string path = WriteInFolder("famous.pgn", PgnData("famous.pgn"));
     user.AnswerOpenFile(path).RunDialog(IDD_PGN_GAME_LIST, [](ui::test::DialogDriver& d) {
         ui::ListBox list = d.dialog().GetListBox(IDC_PGN_GAMES);
         ASSERT_EQ(list.GetCount(), 3);
@@ -54,7 +46,7 @@ TEST_F(PgnImportTest, AFileOfSeveralGamesOffersTheListAndReplaysTheChosenOne) {
 }
 
 TEST_F(PgnImportTest, AFileOfOneGameNeedsNoList) {
-    const std::string path = Write("one.pgn", "[White \"A\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n");
+    const std::string path = WriteInFolder("one.pgn", "[White \"A\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n");
     user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDC_RESULT_REVIEW); });
     ImportPgnFile(path);
     EXPECT_EQ(How_Many_Steps, 4);
@@ -82,7 +74,7 @@ TEST_F(PgnImportTest, BadGamesAreRefusedWithTheirMoveAndNothingChanges) {
     PlayHalfMove("d2", "d4");
     const GameView before = GameView::Take();
     for (const Case& c : cases) {
-        const std::string path = Write("bad.pgn", c.pgn);
+        const std::string path = WriteInFolder("bad.pgn", c.pgn);
         user.AnswerMessage(ui::AnswerOk, c.message);
         ImportPgnFile(path);
         EXPECT_EQ(before.DifferencesTo(GameView::Take()), "") << c.pgn;
@@ -90,7 +82,7 @@ TEST_F(PgnImportTest, BadGamesAreRefusedWithTheirMoveAndNothingChanges) {
     }
     // A game that can come in asks about the unsaved one first; Cancel keeps it.
     user.AnswerMessage(ui::AnswerCancel, "Позиция на доске не сохранена.Сохранить позицию?");
-    ImportPgnFile(Write("good.pgn", "1. e4 *"));
+    ImportPgnFile(WriteInFolder("good.pgn", "1. e4 *"));
     EXPECT_EQ(before.DifferencesTo(GameView::Take()), "");
 }
 
@@ -105,7 +97,7 @@ TEST_F(PgnImportTest, AGameLongerThanTheSettingsAllowIsRefused) {
 
 TEST_F(PgnImportTest, AnEmptyOrMissingFileIsSaidSo) {
     user.AnswerMessage(ui::AnswerOk, "В файле " + InFolder("empty.pgn") + " нет ни одной партии.");
-    ImportPgnFile(Write("empty.pgn", "{only a comment}\n% and an escape\n"));
+    ImportPgnFile(WriteInFolder("empty.pgn", "{only a comment}\n% and an escape\n"));
     user.AnswerMessage(ui::AnswerOk, "Файл " + InFolder("none.pgn") +
                                          " не существует, не читается или слишком велик.");
     ImportPgnFile(InFolder("none.pgn"));

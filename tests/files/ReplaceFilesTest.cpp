@@ -5,15 +5,17 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "files/GameFileSet.h"
 #include "files/SaveJournal.h"
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using tavlorex::test::ReadBytes;
+using tavlorex::test::WriteBytes;
 
 class ReplaceFilesTest : public testing::Test {
 protected:
@@ -27,15 +29,6 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     std::string Path(const char* name) const { return (folder_ / name).string(); }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
     int FileCount() const {
         return static_cast<int>(
             std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
@@ -45,27 +38,27 @@ protected:
 };
 
 TEST_F(ReplaceFilesTest, WritesEveryFileAndLeavesNoTemporaries) {
-    Write(Path("a.chp"), "old");
+    WriteBytes(Path("a.chp"), "old");
     std::string failed;
     ASSERT_TRUE(ReplaceFiles({{Path("a.chp"), "new\n"}, {Path("a.chr"), ""}}, failed));
-    EXPECT_EQ(Read(Path("a.chp")), "new\n");
+    EXPECT_EQ(ReadBytes(Path("a.chp")), "new\n");
     EXPECT_TRUE(fs::exists(Path("a.chr")));
     EXPECT_EQ(fs::file_size(Path("a.chr")), 0u);
     EXPECT_EQ(FileCount(), 2);
 }
 
 TEST_F(ReplaceFilesTest, AFailedFileLeavesEveryOldVersion) {
-    Write(Path("a.chp"), "old position");
+    WriteBytes(Path("a.chp"), "old position");
     std::string failed;
     const std::string unreachable = Path("missing-folder/a.chr");
     EXPECT_FALSE(ReplaceFiles({{Path("a.chp"), "new"}, {unreachable, "new"}}, failed));
     EXPECT_EQ(failed, unreachable);
-    EXPECT_EQ(Read(Path("a.chp")), "old position");
+    EXPECT_EQ(ReadBytes(Path("a.chp")), "old position");
     EXPECT_EQ(FileCount(), 1);
 }
 
 TEST_F(ReplaceFilesTest, KeepsThePermissionsOfTheOldFile) {
-    Write(Path("a.chp"), "old");
+    WriteBytes(Path("a.chp"), "old");
     chmod(Path("a.chp").c_str(), 0640);
     std::string failed;
     ASSERT_TRUE(ReplaceFiles({{Path("a.chp"), "new"}}, failed));
@@ -109,9 +102,9 @@ TEST_P(InterruptedSetTest, TheNextReaderFindsTheWholeOldSetOrTheWholeNewOne) {
 
     EXPECT_TRUE(RecoverInterruptedSaves(folder_));
     const std::string game = stop.newSetExpected ? "B" : "A";
-    EXPECT_EQ(Read(Path("g.chr")), game + " records");
-    EXPECT_EQ(Read(Path("g.chn")), game + " notation");
-    EXPECT_EQ(Read(Path("g.chp")), game + " position");
+    EXPECT_EQ(ReadBytes(Path("g.chr")), game + " records");
+    EXPECT_EQ(ReadBytes(Path("g.chn")), game + " notation");
+    EXPECT_EQ(ReadBytes(Path("g.chp")), game + " position");
     EXPECT_EQ(FileCount(), 3) << "a journal or a temporary was left";
 }
 
@@ -124,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedSetTest,
 
 // A crash while the journal was written leaves it cut short: no rename had happened yet.
 TEST_F(ReplaceFilesTest, AJournalCutShortLeavesTheOldSet) {
-    Write(Path("g.chp"), "old");
-    Write(Path(".tavlorex-Tmp001"), "new");
+    WriteBytes(Path("g.chp"), "old");
+    WriteBytes(Path(".tavlorex-Tmp001"), "new");
     const std::string journal = FormatJournal({{".tavlorex-Tmp001", "g.chp"}});
-    Write(Path(".tavlorex-Jnl001.jnl"), journal.substr(0, journal.size() - 2));
+    WriteBytes(Path(".tavlorex-Jnl001.jnl"), journal.substr(0, journal.size() - 2));
     EXPECT_TRUE(RecoverInterruptedSaves(folder_));
-    EXPECT_EQ(Read(Path("g.chp")), "old");
+    EXPECT_EQ(ReadBytes(Path("g.chp")), "old");
     EXPECT_EQ(FileCount(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "settings/ProgramOptions.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/Position.h"
 
 namespace tavlorex::test {
@@ -31,6 +32,11 @@ void GameFixture::SetUp() {
     std::filesystem::current_path(folder_);
     window = std::make_unique<CChessDlg>();
     window->Create();
+}
+
+std::string GameFixture::WriteInFolder(const std::string& name, const std::string& bytes) const {
+    WriteBytes(folder_ / name, bytes);
+    return InFolder(name);
 }
 
 void GameFixture::TearDown() {

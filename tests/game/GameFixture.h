@@ -28,6 +28,8 @@ protected:
     void ClickHalfMove(const char* from, const char* to);
     // A path in the test's working folder.
     std::string InFolder(const std::string& name) const { return (folder_ / name).string(); }
+    // Writes a file of the test's working folder; its path.
+    std::string WriteInFolder(const std::string& name, const std::string& bytes) const;
 
     ui::test::ScriptedUser user;
     std::unique_ptr<CChessDlg> window;

@@ -2,6 +2,7 @@
 // A real install into a temporary prefix: every part lands in its freedesktop place, the icons
 // are pictures of their sizes, and the desktop entry is valid and starts the installed program.
 #include "tests/install/ProgramRun.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path BuildDir = TAVLOREX_TEST_BUILD_DIR;
+using tavlorex::test::ReadBytes;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+const fs::path BuildDir = TAVLOREX_TEST_BUILD_DIR;
 
 // A temporary folder that is gone again when the test is over, however it ends.
 struct TempFolder {
@@ -52,7 +48,7 @@ ProgramRun Install(const fs::path& prefix) {
 
 // Width and height from a PNG file's header, or 0 x 0 when it is no PNG.
 std::pair<unsigned, unsigned> PngSize(const fs::path& path) {
-    const std::string data = ReadFile(path);
+    const std::string data = ReadBytes(path);
     if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
         data.compare(12, 4, "IHDR") != 0)
         return {0, 0};
@@ -117,7 +113,7 @@ TEST_F(InstalledTree, EveryPartLandsInItsPlace) {
         ++files;
         const fs::path installed =
             *prefix / "share" / "tavlorex" / "help" / fs::relative(entry.path(), builtHelp);
-        EXPECT_EQ(ReadFile(installed), ReadFile(entry.path())) << installed;
+        EXPECT_EQ(ReadBytes(installed), ReadBytes(entry.path())) << installed;
     }
     EXPECT_GT(files, 1u);
 }
@@ -158,7 +154,7 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram) {
         EXPECT_EQ(validate.exitCode, 0) << validate.output;
         EXPECT_EQ(validate.output, "");
 
-        const std::string text = ReadFile(entry);
+        const std::string text = ReadBytes(entry);
         const std::string program = (prefix / "bin" / "tavlorex").string();
         const std::string exec = KeyValue(text, "Exec");
         if (c.quoted)
@@ -208,9 +204,9 @@ TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUs
         ++dataFiles;
         const fs::path copy = personal / entry.path().filename();
         if (copy.filename() == "holidays.chs")
-            EXPECT_EQ(ReadFile(copy), ownHolidays) << "the user's own file was replaced";
+            EXPECT_EQ(ReadBytes(copy), ownHolidays) << "the user's own file was replaced";
         else
-            EXPECT_EQ(ReadFile(copy), ReadFile(entry.path())) << copy;
+            EXPECT_EQ(ReadBytes(copy), ReadBytes(entry.path())) << copy;
     }
     EXPECT_GE(dataFiles, 2u) << "source.chs and holidays.chs at least are shipped";
     for (const char* saved : {"position.chp", "position.chr", "position.chn"})

@@ -6,26 +6,22 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/FileBytes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
+using tavlorex::test::ReadBytes;
+
 const fs::path HelpDir = TAVLOREX_TEST_HELP_DIR;
 const fs::path SourceDir = TAVLOREX_TEST_SOURCE_DIR;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Page {
     std::vector<std::string> ids;    // in order, duplicates kept
@@ -57,7 +53,7 @@ std::map<fs::path, Page> ParseManual() {
     std::map<fs::path, Page> pages;
     for (const auto& entry : fs::recursive_directory_iterator(HelpDir))
         if (entry.path().extension() == ".html")
-            pages[fs::weakly_canonical(entry.path())] = ParsePage(ReadFile(entry.path()));
+            pages[fs::weakly_canonical(entry.path())] = ParsePage(ReadBytes(entry.path()));
     return pages;
 }
 
@@ -78,7 +74,7 @@ std::vector<std::string> CourseLessonTitles() {
     std::sort(files.begin(), files.end());
     std::vector<std::string> titles;
     for (const fs::path& file : files) {
-        std::istringstream lines(ReadFile(file));
+        std::istringstream lines(ReadBytes(file));
         for (std::string line; std::getline(lines, line);) {
             if (line != "урок" || !std::getline(lines, line)) continue;
             const std::size_t start = line.find(". ");
@@ -108,7 +104,7 @@ std::vector<std::string> ListItems(const std::string& html, const std::string& i
 TEST(ManualLinks, TheTutorialPageListsTheLessonsOfTheCourse) {
     const std::vector<std::string> titles = CourseLessonTitles();
     ASSERT_FALSE(titles.empty());
-    EXPECT_EQ(ListItems(ReadFile(SourceDir / "help" / "tutorial.html"), "lesson-list"), titles);
+    EXPECT_EQ(ListItems(ReadBytes(SourceDir / "help" / "tutorial.html"), "lesson-list"), titles);
 }
 
 TEST(ManualLinks, PagesHaveNoDuplicateIds) {
@@ -156,7 +152,7 @@ namespace {
 // Constants of res/resource.h, written "inline constexpr int NAME = 123;".
 std::map<std::string, int> ResourceNumbers() {
     std::map<std::string, int> numbers;
-    std::istringstream lines(ReadFile(SourceDir / "res" / "resource.h"));
+    std::istringstream lines(ReadBytes(SourceDir / "res" / "resource.h"));
     const std::string lead = "inline constexpr int ";
     for (std::string line; std::getline(lines, line);) {
         if (line.compare(0, lead.size(), lead) != 0) continue;
@@ -184,7 +180,7 @@ std::vector<std::pair<std::string, std::string>> TopicsInTheSources() {
         if (!fs::is_directory(SourceDir / area)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(SourceDir / area)) {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-            const std::string code = ReadFile(entry.path());
+            const std::string code = ReadBytes(entry.path());
             for (auto call = code.find("SetHelpTopics("); call != std::string::npos;
                  call = code.find("SetHelpTopics(", call + 1)) {
                 const auto end = code.find(");", call);
@@ -223,7 +219,7 @@ TEST(ManualLinks, EveryHelpTopicHasItsAnchorOnTheContentsPage) {
         {"settings: tournaments", {1085, 1086, 1090, 1087, 1088, 1089}},
         {"settings: miscellaneous", {1093, 1095, 1094, 1098, 1092}},
     };
-    const Page contents = ParsePage(ReadFile(HelpDir / "index.html"));
+    const Page contents = ParsePage(ReadBytes(HelpDir / "index.html"));
     for (const auto& [dialog, topics] : topicsByDialog)
         for (int topic : topics)
             EXPECT_TRUE(Contains(contents.ids, "topic-" + std::to_string(topic)))

@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/support/FileBytes.h"
 
 extern char** environ;
 
@@ -52,7 +52,7 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesyste
         unlink(outputName);
         return run;
     }
-    std::ofstream(inputName, std::ios::binary) << input;
+    tavlorex::test::WriteBytes(inputName, input);
 
     std::vector<std::string> args = argv;
     std::vector<std::string> env = MergedEnvironment(environment);
@@ -83,10 +83,7 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesyste
         run.output = std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned);
     }
 
-    std::ifstream in(outputName, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.output += text.str();
+    run.output += tavlorex::test::ReadBytes(outputName);
     unlink(outputName);
     return run;
 }

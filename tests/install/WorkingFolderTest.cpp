@@ -6,25 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
+
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using tavlorex::test::ReadBytes;
+
 void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    tavlorex::test::WriteBytes(path, text);
 }
 
 class WorkingFolderTest : public ::testing::Test {
@@ -68,7 +63,7 @@ TEST_F(WorkingFolderTest, FolderLackingADataFileLeadsToThePersonalFolderSeededWi
     EXPECT_EQ(ChooseWorkingFolder(places, ec), places.personal);
     EXPECT_FALSE(ec) << ec.message();
     for (const char* name : {"source.chs", "holidays.chs", "learinht.chs"})
-        EXPECT_EQ(ReadFile(places.personal / name), std::string("shipped ") + name);
+        EXPECT_EQ(ReadBytes(places.personal / name), std::string("shipped ") + name);
     EXPECT_FALSE(fs::exists(places.personal / "position.chp"));
     EXPECT_FALSE(fs::exists(places.personal / "README"));
     for (const auto& entry : fs::directory_iterator(places.personal))
@@ -81,10 +76,10 @@ TEST_F(WorkingFolderTest, FilesAlreadyInThePersonalFolderAreLeftAloneAndMissingO
     std::error_code ec;
     EXPECT_EQ(ChooseWorkingFolder(places, ec), places.personal);
     EXPECT_FALSE(ec) << ec.message();
-    EXPECT_EQ(ReadFile(places.personal / "holidays.chs"), "the user's own holidays");
-    EXPECT_EQ(ReadFile(places.personal / "mygame.chp"), "the user's game");
-    EXPECT_EQ(ReadFile(places.personal / "source.chs"), "shipped source.chs");
-    EXPECT_EQ(ReadFile(places.personal / "learinht.chs"), "shipped learinht.chs");
+    EXPECT_EQ(ReadBytes(places.personal / "holidays.chs"), "the user's own holidays");
+    EXPECT_EQ(ReadBytes(places.personal / "mygame.chp"), "the user's game");
+    EXPECT_EQ(ReadBytes(places.personal / "source.chs"), "shipped source.chs");
+    EXPECT_EQ(ReadBytes(places.personal / "learinht.chs"), "shipped learinht.chs");
 }
 
 TEST_F(WorkingFolderTest, CopiesOfReadOnlyShippedFilesCanBeEditedByTheUser) {
@@ -101,7 +96,7 @@ TEST_F(WorkingFolderTest, PersonalFolderThatCannotBeMadeKeepsTheCurrentFolderAnd
     std::error_code ec;
     EXPECT_EQ(ChooseWorkingFolder(places, ec), places.current);
     EXPECT_TRUE(ec);
-    EXPECT_EQ(ReadFile(places.personal), "a file where the folder should be");
+    EXPECT_EQ(ReadBytes(places.personal), "a file where the folder should be");
 }
 
 TEST_F(WorkingFolderTest, WithoutShippedDataTheCurrentFolderIsKept) {

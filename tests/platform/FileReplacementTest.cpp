@@ -10,17 +10,19 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/RegularFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/UnwritableFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using tavlorex::test::ReadBytes;
+using tavlorex::test::WriteBytes;
 
 class FileReplacementTest : public testing::Test {
 protected:
@@ -31,15 +33,6 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     fs::path Path(const std::string& name) const { return folder_ / name; }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static void Write(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_))
@@ -52,10 +45,10 @@ protected:
 };
 
 TEST_F(FileReplacementTest, ReplacesTheWholeFileKeepsItsModeAndLeavesNothingBeside) {
-    Write(Path("game.chp"), "an old and longer text");
+    WriteBytes(Path("game.chp"), "an old and longer text");
     ::chmod(Path("game.chp").c_str(), 0640);
     ASSERT_FALSE(disk::ReplaceFile(Path("game.chp"), "new"));
-    EXPECT_EQ(Read(Path("game.chp")), "new");
+    EXPECT_EQ(ReadBytes(Path("game.chp")), "new");
     struct stat info;
     ASSERT_EQ(::stat(Path("game.chp").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -70,16 +63,16 @@ TEST_F(FileReplacementTest, ReplacesTheWholeFileKeepsItsModeAndLeavesNothingBesi
 TEST_F(FileReplacementTest, TheLongestNamesCanBeReplaced) {
     for (const std::size_t length : {240u, 251u, 255u}) {
         const std::string name = std::string(length - 4, 'x') + ".chp";
-        Write(Path(name), "old");
-        ASSERT_EQ(Read(Path(name)), "old") << "the file system refused a name of " << length;
+        WriteBytes(Path(name), "old");
+        ASSERT_EQ(ReadBytes(Path(name)), "old") << "the file system refused a name of " << length;
         EXPECT_FALSE(disk::ReplaceFile(Path(name), "new")) << length;
-        EXPECT_EQ(Read(Path(name)), "new") << length;
+        EXPECT_EQ(ReadBytes(Path(name)), "new") << length;
         fs::remove(Path(name));
     }
 }
 
 TEST_F(FileReplacementTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndSaysWhy) {
-    Write(Path("settings.conf"), "old");
+    WriteBytes(Path("settings.conf"), "old");
     std::error_code ec;
     {
         tavlorex::test::UnwritableFolder unwritable(folder_);
@@ -87,7 +80,7 @@ TEST_F(FileReplacementTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndSaysWhy
     }
     EXPECT_EQ(ec, std::errc::permission_denied);
     EXPECT_EQ(disk::FailureText(ec), "нет прав на запись");
-    EXPECT_EQ(Read(Path("settings.conf")), "old");
+    EXPECT_EQ(ReadBytes(Path("settings.conf")), "old");
     EXPECT_EQ(Entries(), std::vector<std::string>{"settings.conf"});
 
     EXPECT_EQ(disk::ReplaceFile(Path("missing/settings.conf"), "new"),
@@ -95,9 +88,9 @@ TEST_F(FileReplacementTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndSaysWhy
 }
 
 TEST_F(FileReplacementTest, StaleTemporariesAreRemovedButHeldOnesAndOthersStay) {
-    Write(Path(".tavlorex-Ab12Cd"), "left by a crash");
-    Write(Path(".tavlorex-Ab12C"), "not of our naming");
-    Write(Path("game.chp.Ab12Cd"), "not of our naming");
+    WriteBytes(Path(".tavlorex-Ab12Cd"), "left by a crash");
+    WriteBytes(Path(".tavlorex-Ab12C"), "not of our naming");
+    WriteBytes(Path("game.chp.Ab12Cd"), "not of our naming");
     fs::path held;
     std::error_code ec;
     const int fd = disk::CreateOwnFile(folder_, "", held, ec);
@@ -115,7 +108,7 @@ TEST_F(FileReplacementTest, StaleTemporariesAreRemovedButHeldOnesAndOthersStay) 
 }
 
 TEST_F(FileReplacementTest, AnUnfinishedReplacementRemovesItsTemporaryUnlessKept) {
-    Write(Path("a.chr"), "old");
+    WriteBytes(Path("a.chr"), "old");
     fs::path kept;
     {
         disk::FileReplacement dropped;
@@ -125,13 +118,13 @@ TEST_F(FileReplacementTest, AnUnfinishedReplacementRemovesItsTemporaryUnlessKept
         handedOn.Keep();
         kept = handedOn.Temporary();
     }
-    EXPECT_EQ(Read(Path("a.chr")), "old");
-    EXPECT_EQ(Read(kept), "newer");
+    EXPECT_EQ(ReadBytes(Path("a.chr")), "old");
+    EXPECT_EQ(ReadBytes(kept), "newer");
     EXPECT_EQ(Entries().size(), 2u);
 }
 
 TEST_F(FileReplacementTest, OnlyRegularFilesAreReadAndNothingBlocks) {
-    Write(Path("game.chp"), "0123456789");
+    WriteBytes(Path("game.chp"), "0123456789");
     std::string bytes;
     bool tooLarge = true;
     EXPECT_FALSE(disk::ReadRegularFile(Path("game.chp"), 64, bytes, tooLarge));

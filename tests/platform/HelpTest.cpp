@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/HelpViewer.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -52,10 +53,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    std::string Arguments() const {
-        std::ifstream in(folder_ / "args");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Arguments() const { return tavlorex::test::ReadBytes(folder_ / "args"); }
 
     fs::path folder_;
     QByteArray path_;

@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/FileBytes.h"
 
 namespace settings_test {
 
@@ -34,14 +34,9 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path StoreFile() const { return path_ / "settings.conf"; }
 
-    std::string ReadStoreFile() const {
-        std::ifstream in(StoreFile(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadStoreFile() const { return tavlorex::test::ReadBytes(StoreFile()); }
     void WriteStoreFile(const std::string& text) const {
-        std::ofstream(StoreFile(), std::ios::binary) << text;
+        tavlorex::test::WriteBytes(StoreFile(), text);
     }
 
 private:

@@ -2,8 +2,6 @@
 // Every control of the settings pages and of the profile dialog opens a topic the manual has.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "res/DialogTemplate.h"
@@ -12,15 +10,11 @@
 #include "settingsdialogs/SettingsPage.h"
 #include "settingsdialogs/CSettingsProfileDlg.h"
 #include "tests/settings/SettingsFixture.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
-std::string Manual() {
-    std::ifstream in(TAVLOREX_MANUAL, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string Manual() { return tavlorex::test::ReadBytes(TAVLOREX_MANUAL); }
 
 bool ManualHasTopic(const std::string& manual, int topic) {
     return manual.find("id=\"topic-" + std::to_string(topic) + "\"") != std::string::npos;

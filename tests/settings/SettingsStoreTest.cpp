@@ -10,6 +10,7 @@
 
 #include "platform/SettingsStore.h"
 #include "tests/settings/ConfigFolder.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -185,9 +186,7 @@ TEST(SettingsStore, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(report->storeFile, folder.StoreFile());
         EXPECT_EQ(report->movedTo, folder.Path() / "settings.conf.damaged");
         EXPECT_FALSE(store::TakeSetAsideReport().has_value()) << "reported twice";
-        std::ifstream aside(report->movedTo, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text)
-            << "set-aside copy changed";
+        EXPECT_EQ(tavlorex::test::ReadBytes(report->movedTo), text) << "set-aside copy changed";
     }
 }
 

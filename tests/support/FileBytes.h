@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tavlorex::test {
 
@@ -14,6 +15,12 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// The same bytes as the binary formats take them.
+inline std::vector<unsigned char> ReadUnsignedBytes(const std::filesystem::path& path) {
+    const std::string bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {

@@ -10,6 +10,7 @@
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
+#include "tests/support/FileBytes.h"
 #include "tournament/TournamentState.h"
 
 #include <cstdlib>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using tavlorex::test::ReadUnsignedBytes;
 
 using ui::test::DialogDriver;
 using ui::test::ScriptedUser;
@@ -295,7 +298,7 @@ TEST_F(NewTournamentDialog, ATournamentNotStartedNowWaitsToBeLoaded) {
 
 TEST_F(NewTournamentDialog, DecliningToOverwriteKeepsTheOldFile) {
     WriteTournament("Турнир", FreshTournament(7));
-    const std::vector<unsigned char> before = FileBytes("Турнир.cht");
+    const std::vector<unsigned char> before = ReadUnsignedBytes("Турнир.cht");
     ScriptedUser& user = *this->user;
     Run(user,
         [](DialogDriver& d) {
@@ -305,7 +308,7 @@ TEST_F(NewTournamentDialog, DecliningToOverwriteKeepsTheOldFile) {
         {{ui::AnswerCancel, "Турнир с указанным именем уже существует.Перезаписать?"}});
     EXPECT_EQ(user.Messages()[0].title, "Внимание!");
     EXPECT_EQ(user.Messages()[0].icon, ui::Icon::Question);
-    EXPECT_EQ(FileBytes("Турнир.cht"), before);
+    EXPECT_EQ(ReadUnsignedBytes("Турнир.cht"), before);
     EXPECT_EQ(GameMode, GameModeOrdinary);
 }
 

@@ -9,13 +9,14 @@
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "tests/install/ProgramRun.h"
+#include "tests/support/FileBytes.h"
 #include "tournament/CCrosstableDlg.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
+
+using tavlorex::test::ReadBytes;
 
 namespace fs = std::filesystem;
 using ui::test::DialogDriver;
@@ -38,13 +39,6 @@ protected:
         Move("d8", "h4");
         ASSERT_TRUE(user->AllStepsTaken());
     }
-
-    std::string Read(const fs::path& path) const {
-        std::ifstream in(path, std::ios::binary);  // the working folder is the current one
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
 };
 
 TEST_F(KeptTournamentGames, AFinishedGameIsKeptBesideTheTournamentFile) {
@@ -53,9 +47,9 @@ TEST_F(KeptTournamentGames, AFinishedGameIsKeptBesideTheTournamentFile) {
         EXPECT_TRUE(fs::is_regular_file(fs::path("Кубок") / (std::string("01") + extension)))
             << extension;
     // Four half-moves: one record line each; the notation's two full moves.
-    const std::string records = Read("Кубок/01.chr");
+    const std::string records = ReadBytes("Кубок/01.chr");
     EXPECT_EQ(std::count(records.begin(), records.end(), '\n'), 4);
-    const std::string notation = Read("Кубок/01.chn");
+    const std::string notation = ReadBytes("Кубок/01.chn");
     EXPECT_EQ(std::count(notation.begin(), notation.end(), '\n'), 2);
     EXPECT_EQ(GameMode, GameModeTournament) << "the tournament goes on with its second game";
     EXPECT_EQ(How_Many_Steps, 0);
@@ -95,7 +89,7 @@ TEST_F(KeptTournamentGames, TheCrosstableSavesItsPagesAndOpensAKeptGame) {
     ASSERT_TRUE(user->AllStepsTaken());
     EXPECT_EQ(GameMode, GameModeOrdinary) << "the tournament is postponed";
 
-    const std::string html = Read("таблица.html");
+    const std::string html = ReadBytes("таблица.html");
     EXPECT_NE(html.find("Турнир «Кубок»"), std::string::npos);
     EXPECT_NE(html.find("<td>1</td><td class=\"name\">1. Игрок 2</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>1</td><td class=\"name\">Игрок 1</td><td class=\"name\">Игрок "
@@ -149,7 +143,7 @@ TEST_F(KeptTournamentGames, AFinishedTournamentsCrosstableComesFromItsFile) {
     EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(How_Many_Steps, 4) << "the kept game is on the board";
     // Every game of the finished tournament is in the page: Игрок 3 won both of its games.
-    const std::string html = Read("итог.html");
+    const std::string html = ReadBytes("итог.html");
     EXPECT_NE(html.find("<td>1</td><td class=\"name\">1. Игрок 3</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>3</td><td class=\"name\">Игрок 1</td><td class=\"name\">Игрок "
                         "3</td><td>0–1</td>"),

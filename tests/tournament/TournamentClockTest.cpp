@@ -12,18 +12,22 @@
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "settings/ProgramOptions.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestClock.h"
 #include "tournament/TournamentState.h"
 #include "tournament/TournamentTimeControl.h"
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
+
+using tavlorex::test::ReadBytes;
+using tavlorex::test::ReadUnsignedBytes;
+using tavlorex::test::WriteBytes;
 
 using tavlorex::test::TestClock;
 
@@ -67,7 +71,7 @@ TEST_F(TournamentClockTest, ANewTournamentKeepsTheSettingsControlBesideItsFile) 
             fields.push_back(c.Record.Field(no));
         // The filler's length is drawn afresh too: the file holds no more than its content
         // makes under its own keys (the file's first twelve words).
-        const std::vector<unsigned char> bytes = FileBytes("Кубок.cht");
+        const std::vector<unsigned char> bytes = ReadUnsignedBytes("Кубок.cht");
         TournamentFileKeys keys;
         for (int k = 0; k < TournamentRecord::FieldCount; ++k)
             keys.K[k] = DecodeLittleEndian<int16_t>(bytes.data() + 2 * k);
@@ -87,7 +91,7 @@ TEST_F(TournamentClockTest, ANewTournamentKeepsTheSettingsControlBesideItsFile) 
     EXPECT_EQ(ReadTournamentTimeControl("Кубок"), TimeControl{}) << "an older one's replaced";
 
     // A tournament without the file, or with a damaged one, has no clock.
-    std::ofstream("Кубок.ctc", std::ios::binary) << "Tavlorex tournament clock 1\ncontrol 15\n";
+    WriteBytes("Кубок.ctc", "Tavlorex tournament clock 1\ncontrol 15\n");
     EXPECT_EQ(ReadTournamentTimeControl("Кубок"), TimeControl{});
     std::filesystem::remove("Кубок.ctc");
     EXPECT_EQ(ReadTournamentTimeControl("Кубок"), TimeControl{});
@@ -117,8 +121,7 @@ TEST_F(TournamentClockTest, EveryGameHasTheTournamentsClockAndAFallenFlagLoses) 
     EXPECT_EQ(ResultCell(white, black), ResultWin);
     EXPECT_EQ(ResultCell(black, white), ResultLoss);
     EXPECT_EQ(Tournament.GamesPlayed, 1);
-    std::ifstream kept("Кубок/01.chx");
-    std::string extras((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    const std::string extras = ReadBytes("Кубок/01.chx");
     EXPECT_NE(extras.find("\nend 6\n"), std::string::npos) << "the kept game was lost on time";
     EXPECT_EQ(GameMode, GameModeTournament);
     EXPECT_EQ(GameClock().Control(), (TimeControl{5, 0})) << "the next game's clock";

@@ -13,11 +13,14 @@
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
+#include "tests/support/FileBytes.h"
 
 #include <chrono>
 #include <filesystem>
 
 namespace {
+
+using tavlorex::test::ReadBytes;
 
 namespace fs = std::filesystem;
 using ui::test::DialogDriver;
@@ -74,8 +77,9 @@ protected:
         WriteFile("Клуб/02.chp", "2 1 0 0 -2 garbage");
         Keep(4, "1. c4 e5 *");
         // The second half-move now claims to start from an empty square.
-        WriteFile("Клуб/04.chr", Read("Клуб/04.chr").substr(0, Read("Клуб/04.chr").find('\n') + 1) +
-                                     "27 35 -1 -1 -1 O\n");
+        WriteFile("Клуб/04.chr",
+                  ReadBytes("Клуб/04.chr").substr(0, ReadBytes("Клуб/04.chr").find('\n') + 1) +
+                      "27 35 -1 -1 -1 O\n");
         Keep(5, "[FEN \"4k3/P7/8/8/8/8/8/4K3 w - - 0 1\"]\n1. a8=Q+ Kd7 *");
         Keep(6, "1. h4 *");
         // The day the game was kept, whatever the local time zone.
@@ -91,11 +95,6 @@ protected:
         char base[16];
         std::snprintf(base, sizeof base, "Клуб/%02d", number);
         ASSERT_TRUE(WriteGameCopy(base));
-    }
-
-    std::string Read(const std::string& name) const {
-        const std::vector<unsigned char> bytes = FileBytes(name);
-        return {bytes.begin(), bytes.end()};
     }
 
     // Loads the tournament and plays two half-moves of its sixth game.
@@ -125,7 +124,7 @@ TEST_F(TournamentPgnExport, PlayedKeptGamesGoOutInOrderAndTheGameInProgressStays
     ASSERT_TRUE(user->AllStepsTaken());
     EXPECT_TRUE(GameInProgress::Now() == before) << "the game in progress changed";
 
-    const std::string text = Read("клуб.pgn");
+    const std::string text = ReadBytes("клуб.pgn");
     const std::vector<PgnGame> games = ReadPgn(text);
     ASSERT_EQ(games.size(), 2u) << text;
     EXPECT_EQ(text.substr(0, text.find("\n\n")),
@@ -169,9 +168,9 @@ TEST_F(TournamentPgnExport, TheCrosstableAndTheMenuOutsideTournamentsWriteTheSam
                        std::string("В файл из меню.pgn записано партий: 2") + Skipped);
     ui::test::SendCommand(*dlg, ID_EXPORT_TOURNAMENT_PGN);
     ASSERT_TRUE(user->AllStepsTaken());
-    const std::string fromTable = Read("из таблицы.pgn");
+    const std::string fromTable = ReadBytes("из таблицы.pgn");
     EXPECT_EQ(ReadPgn(fromTable).size(), 2u);
-    EXPECT_EQ(Read("из меню.pgn"), fromTable);
+    EXPECT_EQ(ReadBytes("из меню.pgn"), fromTable);
 }
 
 // Nothing to export writes nothing and asks for no file; an existing file is replaced only when
@@ -182,7 +181,7 @@ TEST_F(TournamentPgnExport, NoFileWithoutGamesOrAgainstTheUsersWill) {
     user->AnswerSaveFile("клуб.pgn")
         .AnswerMessage(ui::AnswerNo, "Файл клуб.pgn уже существует.\nЗаменить его?");
     ui::test::SendCommand(*dlg, ID_EXPORT_TOURNAMENT_PGN);
-    EXPECT_EQ(Read("клуб.pgn"), "мое");
+    EXPECT_EQ(ReadBytes("клуб.pgn"), "мое");
 
     for (const char* kept : {"Клуб/01.chp", "Клуб/05.chp"}) fs::remove(kept);
     user->AnswerMessage(ui::AnswerOk,
@@ -197,7 +196,7 @@ TEST_F(TournamentPgnExport, NoFileWithoutGamesOrAgainstTheUsersWill) {
                         "Партия 5 (Игрок 2 - Игрок 4): файлы партии не сохранены в папке Клуб.");
     ui::test::SendCommand(*dlg, ID_EXPORT_TOURNAMENT_PGN);
     ASSERT_TRUE(user->AllStepsTaken());
-    EXPECT_EQ(Read("клуб.pgn"), "мое");
+    EXPECT_EQ(ReadBytes("клуб.pgn"), "мое");
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 #include "TournamentWindowFixture.h"
 
 #include "formats/Cp1251.h"
+#include "tests/support/FileBytes.h"
 #include "tournament/TournamentState.h"
-
-#include <fstream>
-#include <iterator>
 
 void TournamentWindowTest::SetUp() {
     MainWindowTest::SetUp();
@@ -28,14 +26,10 @@ void TournamentWindowTest::Move(const char* from, const char* to) {
     }
 }
 
-std::vector<unsigned char> TournamentWindowTest::FileBytes(const std::string& fileName) const {
-    std::ifstream in(fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TournamentFileContent TournamentWindowTest::ReadBack(const std::string& name) const {
     TournamentFileContent content;
-    EXPECT_EQ(DecodeTournamentFile(FileBytes(name + ".cht"), content), TournamentFileFault::None)
+    EXPECT_EQ(DecodeTournamentFile(tavlorex::test::ReadUnsignedBytes(name + ".cht"), content),
+              TournamentFileFault::None)
         << name;
     return content;
 }

@@ -16,7 +16,6 @@ protected:
 
     // Writes a tournament file into the working folder, exactly as the program writes it.
     void WriteTournament(const std::string& name, const TournamentFileContent& content);
-    std::vector<unsigned char> FileBytes(const std::string& fileName) const;
     // Reads a tournament file of the working folder back.
     TournamentFileContent ReadBack(const std::string& name) const;
 

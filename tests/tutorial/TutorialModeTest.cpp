@@ -2,19 +2,20 @@
 // The tutorial mode of the main window: entering, the page shown, navigation, leaving.
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <filesystem>
 
 #include "TutorialModeFixture.h"
 #include "app/Caption.h"
 #include "game/GameState.h"
 #include "res/Accelerators.h"
+#include "tests/support/FileBytes.h"
 #include "tools/coursec/CourseParser.h"
 #include "formats/TournamentFileFormat.h"
 #include "tournament/TournamentState.h"
 
 namespace {
+
+using tavlorex::test::ReadBytes;
 
 const std::vector<std::string> kLesson1 = {"Первый урок. Ладья ходит по ",
                                            "горизонталям и вертикалям,", " (как по линейке)."};
@@ -273,11 +274,6 @@ void PlayE2E4(CChessDlg& dlg) {
     ASSERT_EQ(How_Many_Steps, 1);
 }
 
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST_F(TutorialModeTest, TheGameSavedOnEnteringComesBackOnLeaving) {
     StartWithFixture();
     PlayE2E4(*dlg);
@@ -306,11 +302,11 @@ TEST_F(TutorialModeTest, EndingTheProgramInTheTutorialKeepsTheSavedGame) {
     Opt[15] = 1;
     PlayE2E4(*dlg);
     Command(ID_TUTORIAL);
-    const std::string saved = ReadFile("position.chp");
+    const std::string saved = ReadBytes("position.chp");
     ui::test::DialogDriver(*dlg).Click(IDC_NEXT_DIAGRAM);
     Command(ID_EXIT);
     EXPECT_EQ(dlg->EndCode(), IDOK);
-    EXPECT_EQ(ReadFile("position.chp"), saved);
+    EXPECT_EQ(ReadBytes("position.chp"), saved);
     EXPECT_EQ(Opt[11], 1);  // no leave: the page reached is not remembered
     EXPECT_EQ(Opt[22], 1);
     GameMode = GameModeOrdinary;
