@@ -4,6 +4,7 @@
 #include "app/CChessDlg.h"
 #include "files/StripAtLast.h"
 #include "game/GameState.h"
+#include "game/MoveNumbers.h"
 #include "game/Review.h"
 #include "res/resource.h"
 #include "tournament/TournamentState.h"
@@ -15,8 +16,8 @@ std::string ReviewMark() {
     if (ShowingPastPosition()) {
         const int step = ShownStep();
         if (step == 0) return " (просмотр: начальная позиция)";
-        return " (просмотр: после " + std::to_string((step - 1) / 2 + 1) + "-го хода " +
-               (step % 2 == 1 ? "белых" : "черных") + ")";
+        return " (просмотр: после " + std::to_string(MoveNumberOfStep(step - 1)) + "-го хода " +
+               (IsWhitesStep(step - 1) ? "белых" : "черных") + ")";
     }
     return GameIsOver() ? " (партия окончена)" : "";
 }

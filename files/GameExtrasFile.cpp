@@ -4,6 +4,7 @@
 #include "engine/kestrune.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
+#include "game/GameState.h"
 #include "platform/RegularFile.h"
 
 namespace {
@@ -21,6 +22,8 @@ FileContent GameExtrasFile(const std::string& base, const std::string& positionB
     extras.blackMs = ClockRemaining(0);
     extras.side = BlackOrWhite;
     extras.endCause = static_cast<int>(GameEndCause);
+    extras.startHalfMoveClock = GameStartClocks.halfMoveClock;
+    extras.startMoveNumber = GameStartClocks.fullMoveNumber;
     return {base + kGameExtrasExtension, FormatGameExtras(extras)};
 }
 
@@ -43,5 +46,7 @@ void ApplyGameExtras(const std::optional<GameExtras>& extras) {
         return;
     }
     GameEndCause = static_cast<EndCause>(extras->endCause);
+    GameStartClocks.halfMoveClock = extras->startHalfMoveClock;
+    GameStartClocks.fullMoveNumber = extras->startMoveNumber;
     RestoreGameClock(extras->control, extras->whiteMs, extras->blackMs);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The fourth file of a saved game, BASE.chx (formats/ClockFiles.h): the clock and how the game
-// ended, which the three specified files have no place for. It is written in the same set as
+// The fourth file of a saved game, BASE.chx (formats/ClockFiles.h): the clock, how the game
+// ended and the clocks of a FEN it began from, which the three specified files have no place for. It is written in the same set as
 // the three; a set without it loads as before (no clock), and one that does not belong to the
 // three beside it (its checksum differs) or is damaged is passed over.
 

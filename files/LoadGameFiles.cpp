@@ -23,6 +23,7 @@
 #include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
+#include "game/MoveNumbers.h"
 #include "game/PositionHistory.h"
 #include "game/Review.h"
 #include "platform/FileReplacement.h"
@@ -32,6 +33,12 @@
 #include "window/MainWindow.h"
 
 namespace {
+
+// A loaded game's start: the clocks of a new game (its extras may give others), and the side that
+// was to move before its half-moves.
+StartClocks StartOf(const SavedPosition& p) {
+    return {0, 1, p.howManySteps % 2 == 0 ? p.blackOrWhite : 1 - p.blackOrWhite};
+}
 
 // No saved game comes near this; a larger file is not one.
 constexpr std::size_t kLargestGameFile = 1 << 20;
@@ -171,9 +178,15 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names, std:
     const std::optional<std::string> notationText = ReadWhole(names[2]);
     if (!notationText) return tooLarge(names[2]);
     const std::vector<std::string> notationLines = Lines(*notationText);
-    const int entries = (steps + 1) / 2;
-    if (static_cast<int>(notationLines.size()) < entries) return damaged(names[2]);
-    for (int i = 0; i < entries; ++i) game.notation.push_back(cp1251::ToUtf8(notationLines[i]));
+    // A game that started with Black to move has an entry of Black's half-move alone first; one
+    // saved before the program knew of that paired the half-moves from the start and has a
+    // line fewer.
+    const int entries = EntriesOfSteps(steps, StartOf(game.position));
+    const int pairedFromStart = (steps + 1) / 2;
+    const int lines = static_cast<int>(notationLines.size());
+    if (lines < pairedFromStart) return damaged(names[2]);
+    for (int i = 0; i < std::min(entries, lines); ++i)
+        game.notation.push_back(cp1251::ToUtf8(notationLines[i]));
     // A take-back can leave the last move without an entry (one that held only Black's
     // half-move); its save then holds an empty line, which is no entry either.
     if (!game.notation.empty() && game.notation.back().empty()) game.notation.pop_back();
@@ -201,7 +214,7 @@ void ApplyLoadedGame(const LoadedGame& game) {
     SavedSteps = How_Many_Steps;
     ResetGameLine();
     EndReview();
-    GameStartClocks = {};
+    GameStartClocks = StartOf(game.position);
     GameEndCause = EndCause::None;
     ForgetPositionHistory();
     ApplyGameExtras(game.extras);

@@ -14,6 +14,7 @@
 #include "formats/PositionFile.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
+#include "game/MoveNumbers.h"
 #include "platform/MessageBox.h"
 #include "window/MainWindow.h"
 
@@ -27,8 +28,8 @@ std::vector<FileContent> GameFiles(const std::array<std::string, 3>& names) {
     for (int i = 0; i < steps; ++i) {
         // A move whose entry a take-back removed (it held only Black's half-move) gets an empty
         // line, so that the file keeps one line per move.
-        const int entry = i / 2;
-        if (i % 2 == 0)
+        const int entry = EntryOfStep(i);
+        if (OpensEntry(i))
             notation +=
                 (entry < MoveListCount() ? cp1251::FromUtf8(MoveListEntry(entry)) : "") + "\n";
         records += StepRecords[i];

@@ -62,6 +62,14 @@ std::string Hex(std::uint64_t value) {
     return std::string(16 - static_cast<std::size_t>(end - text), '0') + std::string(text, end);
 }
 
+// The line of a game's start clocks; none for those of a new game, so that the file stays as it
+// was for every game not begun from a FEN.
+std::string StartLine(const GameExtras& e) {
+    if (e.startHalfMoveClock == 0 && e.startMoveNumber == 1) return "";
+    return "start " + std::to_string(e.startHalfMoveClock) + " " +
+           std::to_string(e.startMoveNumber) + "\n";
+}
+
 }  // namespace
 
 std::uint64_t GameSetChecksum(std::string_view positionBytes, std::string_view recordBytes) {
@@ -80,12 +88,13 @@ std::string FormatGameExtras(const GameExtras& e) {
     return std::string(kGameHeader) + "\n" + "checksum " + Hex(e.checksum) + "\n" +
            ControlLine(e.control) + "white " + std::to_string(e.whiteMs) + "\n" + "black " +
            std::to_string(e.blackMs) + "\n" + "side " + std::to_string(e.side) + "\n" + "end " +
-           std::to_string(e.endCause) + "\n";
+           std::to_string(e.endCause) + "\n" + StartLine(e);
 }
 
 std::optional<GameExtras> ParseGameExtras(std::string_view bytes) {
     const auto lines = Lines(bytes);
-    if (!lines || lines->size() != 7 || (*lines)[0] != kGameHeader) return std::nullopt;
+    if (!lines || lines->size() < 7 || lines->size() > 8 || (*lines)[0] != kGameHeader)
+        return std::nullopt;
     const std::vector<std::string_view>& l = *lines;
     GameExtras e;
     if (l[1].size() != std::string_view("checksum ").size() + 16 ||
@@ -97,6 +106,11 @@ std::optional<GameExtras> ParseGameExtras(std::string_view bytes) {
     if (!InRange<std::int64_t>(e.whiteMs, 0, kMaxClockMs) ||
         !InRange<std::int64_t>(e.blackMs, 0, kMaxClockMs) || !InRange(e.side, 0, 1) ||
         !InRange(e.endCause, 0, kMaxEndCause))
+        return std::nullopt;
+    if (l.size() == 8 &&
+        (!ReadKeyLine<int>(l[7], "start", {&e.startHalfMoveClock, &e.startMoveNumber}) ||
+         !InRange(e.startHalfMoveClock, 0, kMaxFenCount) ||
+         !InRange(e.startMoveNumber, 1, kMaxFenCount)))
         return std::nullopt;
     return e;
 }

@@ -11,6 +11,8 @@
 //     black 300000
 //     side 0                        whose clock: the side to move, 1 White, 0 Black
 //     end 6                         how the game ended beyond its status (0: nothing more)
+//     start 7 30                    only for a game begun from a FEN with other clocks than 0 1:
+//                                   its half-move clock and move number there
 //
 //   NAME.ctc beside a tournament's file:
 //     Tavlorex tournament clock 1
@@ -32,11 +34,14 @@ struct GameExtras {
     std::int64_t whiteMs = 0, blackMs = 0;  // 0 .. kMaxClockMs
     int side = 1;
     int endCause = 0;  // 0 .. kMaxEndCause
+    // The FEN clocks of the position the game began from: 0 .. kMaxFenCount, 1 .. kMaxFenCount.
+    int startHalfMoveClock = 0, startMoveNumber = 1;
     bool operator==(const GameExtras&) const = default;
 };
 
 inline constexpr std::int64_t kMaxClockMs = std::int64_t{1000} * 60 * 60 * 24;
 inline constexpr int kMaxEndCause = 99;
+inline constexpr int kMaxFenCount = 99999;
 
 // The checksum that ties the extras to the position and record files they were written with.
 std::uint64_t GameSetChecksum(std::string_view positionBytes, std::string_view recordBytes);

@@ -33,4 +33,6 @@ std::string MoveText(int from, int to, int kind, int status, int captured, int p
     return start + suffix + mark;
 }
 
-std::string MoveNumberText(int n) { return std::to_string(n / 2 + 1) + ". "; }
+std::string MoveNumberText(int number, bool white) {
+    return std::to_string(number) + (white ? ". " : ". ... ");
+}

@@ -18,5 +18,6 @@ std::string MoveTextStart(int from, int to, int kind, int captured, int piece);
 // (for a promotion: the new piece); captured is -1 when nothing was taken.
 std::string MoveText(int from, int to, int kind, int status, int captured, int pieceOnTarget);
 
-// Text that opens the move-list entry of White's half-move n: "N. " with N = n / 2 + 1.
-std::string MoveNumberText(int n);
+// Text that opens the move-list entry of move `number`: "N. " before White's half-move, "N. ... "
+// before Black's when the entry has no White's half-move.
+std::string MoveNumberText(int number, bool white);

@@ -5,6 +5,7 @@
 #include "game/GameActions.h"
 #include "game/GameEndCause.h"
 #include "game/GameState.h"
+#include "game/MoveNumbers.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ GameResultText MakeGameResultText() {
     // Mate and stalemate name the side that made the last move; resignation and draw the side
     // to move.
     const int side = Check <= StatusCheckmate ? 1 - BlackOrWhite : BlackOrWhite;
-    const int move = (How_Many_Steps - 1) / 2 + 1;
+    const int move = MoveNumberOfStep(How_Many_Steps - 1);
     GameResultText text;
     text.heading = "Участники:";
     text.players = "Белые - " + PlayerName(1) + " , черные - " + PlayerName(0);

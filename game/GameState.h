@@ -32,11 +32,13 @@ extern std::vector<std::string> StepRecords;
 extern std::array<std::string, 3> GameFileNames;
 
 // The FEN clocks of the position the game started from: half-moves since a capture or a pawn
-// move, and the move number. Set when a game starts (1 and 0 for a new or loaded game; those of
-// the position for one set up, pasted or imported); the saved files do not hold them.
+// move, the move number, and the side to move (1 White, 0 Black). Set when a game starts (0 and
+// 1 for a new game; those of the position for one set up, pasted or imported); a loaded game
+// takes the clocks from its extras file (0 and 1 without it), its side from its half-move count.
 struct StartClocks {
     int halfMoveClock = 0;
     int fullMoveNumber = 1;
+    int sideToMove = 1;
 };
 extern StartClocks GameStartClocks;
 

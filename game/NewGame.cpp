@@ -29,7 +29,7 @@ namespace {
 void StartGame(const ChessPosition& start) {
     GameFileNames = {"position.chp", "position.chr", "position.chn"};
     PlaceInEngine(start);
-    GameStartClocks = {start.halfMoveClock, start.fullMoveNumber};
+    GameStartClocks = {start.halfMoveClock, start.fullMoveNumber, start.sideToMove};
     BW = 0;
     PromotionChoice = 0;
     Computer = PlayComputer;

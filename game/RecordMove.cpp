@@ -4,6 +4,7 @@
 #include "engine/kestrune.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
+#include "game/MoveNumbers.h"
 #include "formats/Notation.h"
 #include "formats/RecordLine.h"
 
@@ -13,8 +14,8 @@ void RecordMove(int from, int to, int n, int kind, int status, int captured) {
     TempCanP[0] = Taking1;
 
     const std::string text = MoveText(from, to, kind, status, captured, Chess_Board[to]);
-    if (n % 2 == 0) {
-        MoveListAdd(MoveNumberText(n) + text);
+    if (OpensEntry(n)) {
+        MoveListAdd(MoveNumberText(MoveNumberOfStep(n), IsWhitesStep(n)) + text);
     } else {
         // Black's half-move completes the last entry, White's.
         std::string entry;
@@ -26,5 +27,5 @@ void RecordMove(int from, int to, int n, int kind, int status, int captured) {
     }
     if (n < static_cast<int>(StepRecords.size()))
         StepRecords[n] = FormatRecordLine({from, to, captured, TempCanP[2], TempCanP[1], kind});
-    MoveListShowEntry(n / 2);
+    MoveListShowEntry(EntryOfStep(n));
 }

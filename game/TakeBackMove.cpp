@@ -12,6 +12,7 @@
 #include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
+#include "game/MoveNumbers.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -77,7 +78,7 @@ void TrimMoveList(int n, const RecordLine& r) {
     if (MoveListCount() == 0) return;
     const std::string entry = MoveListEntry(MoveListCount() - 1);
     MoveListDeleteLast();
-    if (n % 2 == 0) return;
+    if (OpensEntry(n)) return;
     if (const std::string white = WithoutBlacksHalfMove(entry, r); !white.empty())
         MoveListAdd(white);
 }

@@ -18,6 +18,12 @@ TEST(ClockFilesTest, GameExtrasAndTournamentClocksReadBackAsWritten) {
     EXPECT_EQ(ParseGameExtras(text), extras);
     const GameExtras none{};
     EXPECT_EQ(ParseGameExtras(FormatGameExtras(none)), none);
+    // A game begun from a FEN of a later move keeps that FEN's clocks on a line of their own.
+    GameExtras later = extras;
+    later.startHalfMoveClock = 7;
+    later.startMoveNumber = 30;
+    EXPECT_EQ(FormatGameExtras(later), text + "start 7 30\n");
+    EXPECT_EQ(ParseGameExtras(FormatGameExtras(later)), later);
 
     EXPECT_EQ(FormatTournamentClock({3, 2}), "Tavlorex tournament clock 1\ncontrol 3 2\n");
     EXPECT_EQ(ParseTournamentClock(FormatTournamentClock({3, 2})), (TimeControl{3, 2}));
@@ -36,6 +42,11 @@ TEST(ClockFilesTest, AnythingElseIsRefused) {
         good.substr(0, good.size() - 1),  // no last line feed
         good.substr(0, good.size() / 2),
         good + "extra 1\n",
+        good + "start 0 0\n",
+        good + "start -1 30\n",
+        good + "start 0 100000\n",
+        good + "start 30\n",
+        good + "start 0 30\nstart 0 30\n",
         replaced("extras 1", "extras 2"),
         replaced("checksum 000000000000002a", "checksum 2a"),
         replaced("checksum 000000000000002a", "checksum 00000000000000zz"),

@@ -41,10 +41,10 @@ TEST(NotationTest, PieceLettersByKind) {
     for (int code = 0; code <= 12; ++code) EXPECT_EQ(PieceLetter(code), expected[code]) << code;
 }
 
-TEST(NotationTest, MoveNumbersOpenWhitesEntries) {
-    EXPECT_EQ(MoveNumberText(0), "1. ");
-    EXPECT_EQ(MoveNumberText(20), "11. ");
-    EXPECT_EQ(MoveNumberText(198), "100. ");
+TEST(NotationTest, MoveNumbersOpenEntriesWithAnEllipsisBeforeBlack) {
+    EXPECT_EQ(MoveNumberText(1, true), "1. ");
+    EXPECT_EQ(MoveNumberText(100, true), "100. ");
+    EXPECT_EQ(MoveNumberText(30, false), "30. ... ");
 }
 
 TEST(NotationTest, SquaresReadFileThenRank) {
