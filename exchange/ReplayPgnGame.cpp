@@ -13,6 +13,7 @@
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "game/NewGame.h"
+#include "game/PromotionChoice.h"
 #include "settings/OptionIndex.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct ProgramGame {
     std::vector<std::string> records = StepRecords;
     std::vector<std::string> moveList;
     int savedSteps = SavedSteps;
+    int promotionChoice = PromotionChoice;
     std::array<std::string, 3> fileNames = GameFileNames;
 
     ProgramGame() {
@@ -32,6 +34,7 @@ struct ProgramGame {
         MoveListClear();
         for (const std::string& entry : moveList) MoveListAdd(entry);
         SavedSteps = savedSteps;
+        PromotionChoice = promotionChoice;
         GameFileNames = fileNames;
     }
 };
@@ -66,7 +69,8 @@ void MakeHalfMove(const ChessMove& move) {
 
 namespace {
 
-// The replay; when `keep` is false the board is put back afterwards in any case.
+// The replay; when `keep` is false it is only tried, on the engine alone, and the board is put
+// back afterwards in any case: the game on the board keeps its clock, line and review.
 bool Replay(const PgnGame& game, int number, std::string& refusal, bool keep) {
     const std::string name = PgnGameName(game, number);
     ChessPosition start = StandardStartPosition();
@@ -87,7 +91,12 @@ bool Replay(const PgnGame& game, int number, std::string& refusal, bool keep) {
 
     EngineStateScope engine;
     const ProgramGame program;
-    StartGameFrom(start);
+    if (keep) {
+        StartGameFrom(start);
+    } else {
+        PlaceInEngine(start);
+        MoveListClear();
+    }
     for (size_t i = 0; i < game.moves.size(); ++i) {
         const ChessPosition position = PositionFromEngine();
         const MoveTextMatch match = ParseMoveText(position, game.moves[i]);

@@ -9,11 +9,15 @@
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ReplayPgnGame.h"
 #include "formats/PgnReader.h"
+#include "game/GameClock.h"
+#include "game/GameLine.h"
 #include "game/GameState.h"
+#include "game/Review.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "tests/formats/PgnTestData.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/TestClock.h"
 
 namespace tavlorex::test {
 namespace {
@@ -84,6 +88,36 @@ TEST_F(PgnImportTest, BadGamesAreRefusedWithTheirMoveAndNothingChanges) {
     user.AnswerMessage(ui::AnswerCancel, "Позиция на доске не сохранена.Сохранить позицию?");
     ImportPgnFile(WriteInFolder("good.pgn", "1. e4 *"));
     EXPECT_EQ(before.DifferencesTo(GameView::Take()), "");
+}
+
+// A game to be imported is first tried on the side: until it replaces the game on the board, the
+// clock, the sides, the half-moves taken back and the position under review stay as they were.
+TEST_F(PgnImportTest, ARefusedOrCancelledImportLeavesTheClockSidesAndLineAlone) {
+    const TestClock clock;
+    ClickHalfMove("e2", "e4");
+    ClickHalfMove("e7", "e5");
+    ui::test::SendCommand(*window, IDC_TAKE_BACK);
+    RestoreGameClock({5, 3}, 250'000, 280'000);
+    BW = 1;  // the computer holds White
+    Computer = 1;
+    ReviewBack();
+    const auto unchanged = [](const char* what) {
+        EXPECT_EQ(GameClock().Control(), (TimeControl{5, 3})) << what;
+        EXPECT_EQ(ClockRemaining(1), 250'000) << what;
+        EXPECT_EQ(ClockRemaining(0), 280'000) << what;
+        EXPECT_EQ(BW, 1) << what;
+        EXPECT_EQ(Computer, 1) << what;
+        EXPECT_EQ(ShownStep(), 0) << what << ": the position under review stays shown";
+        SyncGameLine();
+        EXPECT_EQ(GameLineLast(), 2) << what << ": the half-move taken back can still be replayed";
+    };
+    unchanged("before");
+    user.AnswerMessage(ui::AnswerOk, "Партия 1, ход 2... «xyz»: такого хода в позиции нет.");
+    ImportPgnFile(WriteInFolder("bad.pgn", "1. e4 e5 2. Nf3 xyz *"));
+    unchanged("refused");
+    user.AnswerMessage(ui::AnswerCancel, "Позиция на доске не сохранена.Сохранить позицию?");
+    ImportPgnFile(WriteInFolder("good.pgn", "1. d4 *"));
+    unchanged("cancelled");
 }
 
 TEST_F(PgnImportTest, AGameLongerThanTheSettingsAllowIsRefused) {
