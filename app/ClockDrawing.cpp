@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CChessDlg.h"
+#include "game/ClockTimer.h"
 #include "game/GameClock.h"
 #include "game/GameState.h"
 
