@@ -281,6 +281,26 @@ void Dialog::Impl::ClickRadio(ControlCore& core) {
     }
 }
 
+// An arrow key in a group of radio buttons goes to the group's next (or previous) usable button
+// and chooses it, as a click would; the group wraps around.
+bool Dialog::Impl::MoveInRadioGroup(ControlCore& from, int delta) {
+    std::vector<ControlCore*> group;
+    for (auto& c : controls)
+        if (c->kind == res::RadioButton && c->groupIndex == from.groupIndex &&
+            (c.get() == &from ||
+             (c->widget && c->widget->isEnabled() && c->widget->isVisibleTo(c->widget->window()))))
+            group.push_back(c.get());
+    const auto at = std::find(group.begin(), group.end(), &from);
+    if (group.size() < 2 || at == group.end()) return true;
+    const std::ptrdiff_t n = std::ssize(group);
+    ControlCore* next = group[((at - group.begin()) + delta + n) % n];
+    auto* button = qobject_cast<QAbstractButton*>(next->widget.data());
+    if (!button) return true;
+    button->setFocus(Qt::TabFocusReason);
+    if (!button->isChecked()) button->click();
+    return true;
+}
+
 // ---- Keys -----------------------------------------------------------------------------------
 
 Dialog& Dialog::Impl::TopDialog() {
@@ -359,10 +379,15 @@ bool Dialog::Impl::HandleKey(KeyStroke stroke, QWidget* focus) {
         ShowHelpTopic(topic);
         return true;
     }
+    case res::KeyLeft:
+    case res::KeyRight:
+        if (!plain || !core || core->kind != res::RadioButton) return false;
+        return owner.MoveInRadioGroup(*core, stroke.key == res::KeyLeft ? -1 : +1);
     case res::KeyUp:
     case res::KeyDown: {
         if (!plain || !core) return false;
         const int delta = stroke.key == res::KeyUp ? -1 : +1;
+        if (core->kind == res::RadioButton) return owner.MoveInRadioGroup(*core, delta);
         if (core->kind == res::UpDown && (core->style & res::ArrowKeys)) {
             owner.NotifyUpDown(core->id, delta);
             return true;

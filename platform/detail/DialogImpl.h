@@ -91,6 +91,8 @@ struct Dialog::Impl {
 
     // Keys: the whole chain a key press takes in this dialog; true when it was used.
     bool HandleKey(KeyStroke stroke, QWidget* focus);
+    // An arrow key on a radio button: the next (delta +1) or previous button of its group.
+    bool MoveInRadioGroup(detail::ControlCore& from, int delta);
     // True when the key is one of the accelerators: it then comes before the menu's mnemonics.
     bool IsAccelerator(KeyStroke stroke);
     Dialog& TopDialog();

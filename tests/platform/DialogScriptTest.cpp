@@ -39,6 +39,33 @@ TEST(ScriptedDialog, ClicksReachTheHandlersAndTheRadioGroupStaysExclusive) {
     EXPECT_EQ(user.DialogsRun(), std::vector<int>{IDD_COLOR_CHOICE});
 }
 
+// The arrow keys choose within a radio group, wrapping at its ends, and leave its OK alone.
+TEST(ScriptedDialog, ArrowKeysChooseTheNextRadioButtonOfTheGroup) {
+    struct Step {
+        int key;
+        int checked;
+    };
+    const Step steps[] = {{res::KeyDown, IDC_COLOR_BLACK},
+                          {res::KeyDown, IDC_COLOR_WHITE},
+                          {res::KeyUp, IDC_COLOR_BLACK},
+                          {res::KeyLeft, IDC_COLOR_WHITE},
+                          {res::KeyRight, IDC_COLOR_BLACK}};
+    ui::test::ScriptedUser user;
+    user.RunDialog(IDD_COLOR_CHOICE, [&](ui::test::DialogDriver& d) {
+        d.Focus(IDC_COLOR_WHITE);
+        for (const Step& step : steps) {
+            d.PressKey(step.key);
+            const int other = step.checked == IDC_COLOR_WHITE ? IDC_COLOR_BLACK : IDC_COLOR_WHITE;
+            EXPECT_EQ(d.dialog().GetButton(step.checked).GetCheck(), 1) << step.key;
+            EXPECT_EQ(d.dialog().GetButton(other).GetCheck(), 0) << step.key;
+        }
+        d.PressKey(res::KeyEnter);
+    });
+    ColourProbe dlg;
+    EXPECT_EQ(dlg.RunModal(), IDOK);
+    EXPECT_EQ(dlg.clicks, "BWBWB");
+}
+
 TEST(ScriptedDialog, EscapeEndsTheDialogWithCancel) {
     ui::test::ScriptedUser user;
     user.RunDialog(IDD_COLOR_CHOICE, [](ui::test::DialogDriver& d) { d.PressKey(res::KeyEscape); });
