@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -16,27 +17,25 @@
 #include "game/GameState.h"
 #include "platform/LocalDate.h"
 #include "platform/testing/ScriptedUserGTest.h"
+#include "tests/support/CurrentFolder.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedOpt_ = std::to_array(Opt);
-        savedFolder_ = std::filesystem::current_path();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tavlorex-app-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "config");
+        folder_.emplace("tavlorex-app");
+        std::filesystem::create_directories(*folder_ / "config");
         for (const char* name : {"source.chs", "holidays.chs"})
             std::filesystem::copy_file(std::filesystem::path(TAVLOREX_TEST_DATA_DIR) / name,
-                                       folder_ / name);
+                                       *folder_ / name);
         for (const char* name :
              {"learinht.chs", "learinlt.chs", "learexmt.chs"})  // the compiled course
             std::filesystem::copy_file(std::filesystem::path(TAVLOREX_COURSE_DIR) / name,
-                                       folder_ / name);
-        std::filesystem::current_path(folder_);
-        ::setenv("TAVLOREX_CONFIG_DIR", (folder_ / "config").c_str(), 1);
+                                       *folder_ / name);
+        inFolder_.emplace(folder_->Path());
+        ::setenv("TAVLOREX_CONFIG_DIR", (*folder_ / "config").c_str(), 1);
         ui::SetTodayForTests(ui::Date{21, 7, 2025});  // not in the shipped list
         GameMode = GameModeOrdinary;
         PlayComputer = 0;
@@ -52,8 +51,8 @@ protected:
         GameMode = GameModeOrdinary;
         PlayComputer = 0;
         HolidayToday = 0;
-        std::filesystem::current_path(savedFolder_);
-        std::filesystem::remove_all(folder_);
+        inFolder_.reset();
+        folder_.reset();
     }
 
     // Makes and initialises the main window as the program does, without its modal loop.
@@ -64,12 +63,12 @@ protected:
     }
 
     void WriteFile(const std::string& name, const std::string& bytes) {
-        tavlorex::test::WriteBytes(folder_ / name, bytes);
+        tavlorex::test::WriteBytes(*folder_ / name, bytes);
     }
-    void RemoveFile(const std::string& name) { std::filesystem::remove(folder_ / name); }
+    void RemoveFile(const std::string& name) { std::filesystem::remove(*folder_ / name); }
     void RestoreFile(const std::string& name) {
         std::filesystem::copy_file(std::filesystem::path(TAVLOREX_TEST_DATA_DIR) / name,
-                                   folder_ / name,
+                                   *folder_ / name,
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
@@ -78,5 +77,6 @@ protected:
 
 private:
     std::array<int, 35> savedOpt_{};
-    std::filesystem::path savedFolder_, folder_;
+    std::optional<tavlorex::test::TemporaryFolder> folder_;
+    std::optional<tavlorex::test::CurrentFolder> inFolder_;
 };

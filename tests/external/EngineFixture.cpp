@@ -21,30 +21,15 @@ std::unique_ptr<ManualTimer> NewTimer(ManualTimer*& timer) {
 }
 }  // namespace
 
-EngineFixture::EngineFixture() : engine_(NewTimer(timer_)) {
-    ui::EnsureApplication();
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-    for (char& c : name)
-        if (c == '/') c = '-';
-    folder_ =
-        fs::temp_directory_path() / ("tavlorex-engine-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-}
-
-EngineFixture::~EngineFixture() {
-    std::error_code error;
-    fs::remove_all(folder_, error);
-}
+EngineFixture::EngineFixture() : engine_(NewTimer(timer_)) { ui::EnsureApplication(); }
 
 std::string EngineFixture::InstallScriptedEngine(const std::vector<std::string>& script,
                                                  const std::string& name) {
-    return tavlorex::test::InstallScriptedEngine(folder_, name, script);
+    return tavlorex::test::InstallScriptedEngine(folder_.Path(), name, script);
 }
 
 std::vector<std::string> EngineFixture::ReceivedLines(const std::string& name) const {
-    return tavlorex::test::ReceivedLines(folder_, name);
+    return tavlorex::test::ReceivedLines(folder_.Path(), name);
 }
 
 bool EngineFixture::Received(const std::string& start, int count) const {

@@ -13,6 +13,7 @@
 #include "external/UciEngine.h"
 #include "tests/external/ScriptedEngineFiles.h"
 #include "tests/support/ManualTimer.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace tavlorex::test {
 
@@ -22,7 +23,6 @@ UciMoveRequest RequestAt(const std::string& fen = "", int moveTimeMs = 50);
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture();
-    ~EngineFixture() override;
 
     // The scripted engine in the test's folder, with these script lines; its path.
     std::string InstallScriptedEngine(const std::vector<std::string>& script,
@@ -39,7 +39,7 @@ protected:
     // Both.
     std::optional<UciMoveAnswer> Ask(const UciMoveRequest& request);
 
-    std::filesystem::path folder_;
+    const TemporaryFolder folder_{"tavlorex-engine"};
     ManualTimer* timer_;
     UciEngine engine_;
     std::optional<UciMoveAnswer> answer_;

@@ -6,15 +6,14 @@
 #include <fstream>
 
 #include "external/EngineLocations.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(EngineLocations, AreTheKnownExecutablesEachOnce) {
-    const fs::path root =
-        fs::temp_directory_path() / ("tavlorex-locations-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const tavlorex::test::TemporaryFolder root{"tavlorex-locations"};
     for (const char* folder : {"program", "bin", "more", "empty"})
         fs::create_directories(root / folder);
     const auto program = [&](const fs::path& file, bool executable) {
@@ -34,11 +33,10 @@ TEST(EngineLocations, AreTheKnownExecutablesEachOnce) {
     const std::vector<std::string> found = FindUciEngines((root / "program").string(), path);
     std::vector<std::string> ours;
     for (const std::string& f : found)
-        if (f.starts_with(root.string())) ours.push_back(f);
+        if (f.starts_with(root.Path().string())) ours.push_back(f);
     EXPECT_EQ(ours, (std::vector<std::string>{(root / "program" / "kestrune-uci").string(),
                                               (root / "bin" / "stockfish").string(),
                                               (root / "more" / "fruit").string()}));
-    fs::remove_all(root);
 }
 
 }  // namespace

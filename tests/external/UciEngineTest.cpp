@@ -92,7 +92,7 @@ TEST_F(ScriptedEngine, EachFaultIsAnsweredWithItsKindAndNoMove) {
 TEST_F(ScriptedEngine, AProgramThatDoesNotStartIsMissing) {
     std::ofstream(folder_ / "text") << "not a program\n";
     for (const std::string& path : {(folder_ / "nothing").string(), (folder_ / "text").string(),
-                                    folder_.string(), std::string()}) {
+                                    folder_.Path().string(), std::string()}) {
         engine_.Configure(path, {});
         const auto answer = Ask(RequestAt());
         ASSERT_TRUE(answer) << path;

@@ -9,6 +9,7 @@
 #include "files/GameFileSet.h"
 #include "files/SaveJournal.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,22 +20,13 @@ using tavlorex::test::WriteBytes;
 
 class ReplaceFilesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("replace-files-" + std::to_string(getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string Path(const char* name) const { return (folder_ / name).string(); }
     int FileCount() const {
         return static_cast<int>(
-            std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+            std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()));
     }
 
-    fs::path folder_;
+    const tavlorex::test::TemporaryFolder folder_{"replace-files"};
 };
 
 TEST_F(ReplaceFilesTest, WritesEveryFileAndLeavesNoTemporaries) {
@@ -79,10 +71,7 @@ struct Stop {};
 class InterruptedSetTest : public ReplaceFilesTest,
                            public testing::WithParamInterface<Interruption> {
 protected:
-    void TearDown() override {
-        SetReplaceStepHook({});
-        ReplaceFilesTest::TearDown();
-    }
+    void TearDown() override { SetReplaceStepHook({}); }
     std::vector<FileContent> Set(const std::string& game) const {
         return {{Path("g.chr"), game + " records"},
                 {Path("g.chn"), game + " notation"},
@@ -100,7 +89,7 @@ TEST_P(InterruptedSetTest, TheNextReaderFindsTheWholeOldSetOrTheWholeNewOne) {
     EXPECT_THROW(ReplaceFiles(Set("B"), failed), Stop);
     SetReplaceStepHook({});
 
-    EXPECT_TRUE(RecoverInterruptedSaves(folder_));
+    EXPECT_TRUE(RecoverInterruptedSaves(folder_.Path()));
     const std::string game = stop.newSetExpected ? "B" : "A";
     EXPECT_EQ(ReadBytes(Path("g.chr")), game + " records");
     EXPECT_EQ(ReadBytes(Path("g.chn")), game + " notation");
@@ -121,7 +110,7 @@ TEST_F(ReplaceFilesTest, AJournalCutShortLeavesTheOldSet) {
     WriteBytes(Path(".tavlorex-Tmp001"), "new");
     const std::string journal = FormatJournal({{".tavlorex-Tmp001", "g.chp"}});
     WriteBytes(Path(".tavlorex-Jnl001.jnl"), journal.substr(0, journal.size() - 2));
-    EXPECT_TRUE(RecoverInterruptedSaves(folder_));
+    EXPECT_TRUE(RecoverInterruptedSaves(folder_.Path()));
     EXPECT_EQ(ReadBytes(Path("g.chp")), "old");
     EXPECT_EQ(FileCount(), 1);
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/game/GameFixture.h"
 
-#include <unistd.h>
-
 #include "engine/kestrune.h"
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
@@ -16,33 +14,25 @@ namespace tavlorex::test {
 void GameFixture::SetUp() {
     saved_ = EngineSnapshot::Take();
     ProgramOpt = DefaultProgramOptions();
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("tavlorex-") + test->test_suite_name() + "-" + test->name() +
-                       "-" + std::to_string(getpid());
-    for (char& c : name)
-        if (c == '/') c = '_';
-    folder_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_.emplace("tavlorex-game");
     // Only the shipped data files: games a trial run saved there belong to nobody's test.
     for (const auto& entry : std::filesystem::directory_iterator(TAVLOREX_DATA_DIR))
         if (entry.path().extension() == ".chs")
-            std::filesystem::copy(entry.path(), folder_ / entry.path().filename());
-    previousFolder_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+            std::filesystem::copy(entry.path(), *folder_ / entry.path().filename());
+    inFolder_.emplace(folder_->Path());
     window = std::make_unique<CChessDlg>();
     window->Create();
 }
 
 std::string GameFixture::WriteInFolder(const std::string& name, const std::string& bytes) const {
-    WriteBytes(folder_ / name, bytes);
+    WriteBytes(*folder_ / name, bytes);
     return InFolder(name);
 }
 
 void GameFixture::TearDown() {
     window.reset();
-    std::filesystem::current_path(previousFolder_);
-    std::filesystem::remove_all(folder_);
+    inFolder_.reset();
+    folder_.reset();
     saved_.Restore();
     ProgramOpt = DefaultProgramOptions();
     GameMode = GameModeOrdinary;

@@ -7,12 +7,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CChessDlg.h"
 #include "platform/testing/ScriptedUserGTest.h"
+#include "tests/support/CurrentFolder.h"
 #include "tests/support/EngineSnapshot.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace tavlorex::test {
 
@@ -27,7 +30,7 @@ protected:
     // Clicks the two squares of a half-move on the board, as a player does.
     void ClickHalfMove(const char* from, const char* to);
     // A path in the test's working folder.
-    std::string InFolder(const std::string& name) const { return (folder_ / name).string(); }
+    std::string InFolder(const std::string& name) const { return (*folder_ / name).string(); }
     // Writes a file of the test's working folder; its path.
     std::string WriteInFolder(const std::string& name, const std::string& bytes) const;
 
@@ -36,8 +39,8 @@ protected:
 
 private:
     EngineSnapshot saved_;
-    std::filesystem::path folder_;
-    std::filesystem::path previousFolder_;
+    std::optional<TemporaryFolder> folder_;
+    std::optional<CurrentFolder> inFolder_;
 };
 
 // As a click does: select the piece on `from` (which is when the engine offers en passant and

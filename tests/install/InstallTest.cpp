@@ -3,6 +3,7 @@
 // are pictures of their sizes, and the desktop entry is valid and starts the installed program.
 #include "tests/install/ProgramRun.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -19,23 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using tavlorex::test::ReadBytes;
+using tavlorex::test::TemporaryFolder;
 
 const fs::path BuildDir = TAVLOREX_TEST_BUILD_DIR;
-
-// A temporary folder that is gone again when the test is over, however it ends.
-struct TempFolder {
-    explicit TempFolder(const std::string& name)
-        : path(fs::temp_directory_path() / ("tavlorex-" + std::to_string(getpid()) + "-" + name)) {
-        fs::remove_all(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path path;
-};
 
 // Installs the build tree into prefix. The component is named so that the install writes its own
 // list of files and leaves the build tree's install_manifest.txt, which a user's uninstall reads,
@@ -71,8 +57,8 @@ std::string KeyValue(const std::string& entry, const std::string& key) {
 class InstalledTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        prefixFolder = new TempFolder("prefix");
-        prefix = &prefixFolder->path;
+        prefixFolder = new TemporaryFolder("tavlorex-prefix");
+        prefix = &prefixFolder->Path();
         install = new ProgramRun(Install(*prefix));
     }
     static void TearDownTestSuite() {
@@ -81,12 +67,12 @@ protected:
     }
     void SetUp() override { ASSERT_EQ(install->exitCode, 0) << install->output; }
 
-    static TempFolder* prefixFolder;
+    static TemporaryFolder* prefixFolder;
     static const fs::path* prefix;
     static ProgramRun* install;
 };
 
-TempFolder* InstalledTree::prefixFolder = nullptr;
+TemporaryFolder* InstalledTree::prefixFolder = nullptr;
 const fs::path* InstalledTree::prefix = nullptr;
 ProgramRun* InstalledTree::install = nullptr;
 
@@ -143,8 +129,8 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram) {
         bool quoted;
     };
     for (const Case& c : {Case{"plain-prefix", false}, Case{"prefix with space $HOME", true}}) {
-        const TempFolder folder(c.prefixName);
-        const fs::path& prefix = folder.path;
+        const TemporaryFolder folder("tavlorex-" + c.prefixName);
+        const fs::path& prefix = folder.Path();
         SCOPED_TRACE(prefix.string());
         const ProgramRun install = Install(prefix);
         ASSERT_EQ(install.exitCode, 0) << install.output;
@@ -177,8 +163,8 @@ TEST(DesktopEntry, PassesValidationAndNamesTheInstalledProgram) {
 // stop it at the Retry/Cancel question, which the test's time limit turns into a failure. Its
 // default settings profile saves the position at exit, which shows where games are written.
 TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUsersFiles) {
-    const TempFolder folder("run-elsewhere");
-    const fs::path& run = folder.path;
+    const TemporaryFolder folder("tavlorex-run-elsewhere");
+    const fs::path& run = folder.Path();
     const fs::path startedIn = run / "somewhere";
     const fs::path personal = run / "home" / "Tavlorex";
     fs::create_directories(startedIn);
@@ -216,8 +202,8 @@ TEST_F(InstalledTree, ProgramStartedElsewhereSeedsThePersonalFolderAndKeepsTheUs
 }
 
 TEST_F(InstalledTree, ProgramStartedInAFolderWithTheDataFilesWorksThere) {
-    const TempFolder folder("run-in-data");
-    const fs::path& run = folder.path;
+    const TemporaryFolder folder("tavlorex-run-in-data");
+    const fs::path& run = folder.Path();
     const fs::path startedIn = run / "my-data";
     fs::create_directories(startedIn);
     for (const auto& entry : fs::directory_iterator(*prefix / "share" / "tavlorex" / "data"))
@@ -260,8 +246,8 @@ TEST_F(InstalledTree, MetadataAndManualPagesPassTheirChecks) {
 // The uninstall removes every installed file and the folders the install made, and nothing
 // that was there before: a foreign file and an empty folder of the prefix stay.
 TEST(Uninstall, RemovesTheFilesAndOnlyTheFoldersTheInstallMade) {
-    const TempFolder folder("uninstall");
-    const fs::path prefix = folder.path / "usr";
+    const TemporaryFolder folder("tavlorex-uninstall");
+    const fs::path prefix = folder.Path() / "usr";
     fs::create_directories(prefix / "share" / "applications");
     std::ofstream(prefix / "share" / "applications" / "other.desktop") << "[Desktop Entry]\n";
     fs::create_directories(prefix / "share" / "metainfo");
@@ -272,7 +258,7 @@ TEST(Uninstall, RemovesTheFilesAndOnlyTheFoldersTheInstallMade) {
     const ProgramRun uninstall =
         RunProgram({fs::path(TAVLOREX_TEST_SOURCE_DIR) / "tools" / "uninstall.sh",
                     BuildDir.string(), "Unspecified"},
-                   folder.path);
+                   folder.Path());
     ASSERT_EQ(uninstall.exitCode, 0) << uninstall.output;
 
     std::vector<std::string> left;

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +25,6 @@ void WriteFile(const fs::path& path, const std::string& text) {
 class WorkingFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("tavlorex-wf-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         places.current = root / "started-here";
         places.shippedData = root / "prefix" / "share" / "tavlorex" / "data";
         places.personal = root / "home" / "Tavlorex";
@@ -39,9 +35,8 @@ protected:
         WriteFile(places.shippedData / "position.chp", "a game");
         WriteFile(places.shippedData / "README", "a note");
     }
-    void TearDown() override { fs::remove_all(root); }
 
-    fs::path root;
+    const tavlorex::test::TemporaryFolder root{"tavlorex-wf"};
     WorkingFolderPlaces places;
 };
 

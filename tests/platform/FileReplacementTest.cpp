@@ -15,6 +15,7 @@
 
 #include "platform/RegularFile.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/UnwritableFolder.h"
 
 namespace fs = std::filesystem;
@@ -26,22 +27,16 @@ using tavlorex::test::WriteBytes;
 
 class FileReplacementTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tavlorex-replace-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fs::path Path(const std::string& name) const { return folder_ / name; }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
+        for (const auto& entry : fs::directory_iterator(folder_.Path()))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    fs::path folder_;
+    const tavlorex::test::TemporaryFolder folder_{"tavlorex-replace"};
 };
 
 TEST_F(FileReplacementTest, ReplacesTheWholeFileKeepsItsModeAndLeavesNothingBeside) {
@@ -75,7 +70,7 @@ TEST_F(FileReplacementTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndSaysWhy
     WriteBytes(Path("settings.conf"), "old");
     std::error_code ec;
     {
-        tavlorex::test::UnwritableFolder unwritable(folder_);
+        tavlorex::test::UnwritableFolder unwritable(folder_.Path());
         ec = disk::ReplaceFile(Path("settings.conf"), "new");
     }
     EXPECT_EQ(ec, std::errc::permission_denied);
@@ -93,17 +88,17 @@ TEST_F(FileReplacementTest, StaleTemporariesAreRemovedButHeldOnesAndOthersStay) 
     WriteBytes(Path("game.chp.Ab12Cd"), "not of our naming");
     fs::path held;
     std::error_code ec;
-    const int fd = disk::CreateOwnFile(folder_, "", held, ec);
+    const int fd = disk::CreateOwnFile(folder_.Path(), "", held, ec);
     ASSERT_GE(fd, 0) << ec.message();
     EXPECT_TRUE(disk::IsOwnFileName(held.filename().string()));
 
-    disk::RemoveStaleTemporaries(folder_);
+    disk::RemoveStaleTemporaries(folder_.Path());
     EXPECT_FALSE(fs::exists(Path(".tavlorex-Ab12Cd")));
     EXPECT_TRUE(fs::exists(held)) << "a live writer's temporary was removed";
     EXPECT_TRUE(fs::exists(Path(".tavlorex-Ab12C")));
     EXPECT_TRUE(fs::exists(Path("game.chp.Ab12Cd")));
     ::close(fd);
-    disk::RemoveStaleTemporaries(folder_);
+    disk::RemoveStaleTemporaries(folder_.Path());
     EXPECT_FALSE(fs::exists(held));
 }
 
@@ -138,7 +133,7 @@ TEST_F(FileReplacementTest, OnlyRegularFilesAreReadAndNothingBlocks) {
               std::errc::invalid_argument);
     EXPECT_EQ(disk::OpenRegularFile(Path("pipe.chp"), "rb"), nullptr);
     EXPECT_EQ(errno, EINVAL);
-    EXPECT_EQ(disk::OpenRegularFile(folder_, "rb"), nullptr);
+    EXPECT_EQ(disk::OpenRegularFile(folder_.Path(), "rb"), nullptr);
     std::FILE* file = disk::OpenRegularFile(Path("game.chp"), "rb");
     ASSERT_NE(file, nullptr);
     char first = 0;

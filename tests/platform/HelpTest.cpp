@@ -13,6 +13,7 @@
 #include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/HelpViewer.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -23,20 +24,12 @@ class Manual : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::EnsureApplication();
-        folder_ =
-            fs::temp_directory_path() /
-            ("tavlorex-help-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
         fs::create_directories(folder_ / "bin");
         std::ofstream(index()) << "<html></html>";
         path_ = qgetenv("PATH");
         qputenv("PATH", QByteArray::fromStdString((folder_ / "bin").string()));
     }
-    void TearDown() override {
-        qputenv("PATH", path_);
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { qputenv("PATH", path_); }
     std::string index() const { return (folder_ / "index.html").string(); }
     // The opener records its arguments, one a line, and ends with `code`.
     void InstallOpener(int code) {
@@ -55,7 +48,7 @@ protected:
     }
     std::string Arguments() const { return tavlorex::test::ReadBytes(folder_ / "args"); }
 
-    fs::path folder_;
+    const tavlorex::test::TemporaryFolder folder_{"tavlorex-help"};
     QByteArray path_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace settings_test {
 
@@ -15,24 +16,19 @@ class ConfigFolder {
 public:
     ConfigFolder() {
         if (const char* previous = std::getenv("TAVLOREX_CONFIG_DIR")) previous_ = previous;
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tavlorex-settings-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        ::setenv("TAVLOREX_CONFIG_DIR", path_.c_str(), 1);
+        ::setenv("TAVLOREX_CONFIG_DIR", folder_.Path().c_str(), 1);
     }
     ~ConfigFolder() {
         if (previous_.empty())
             ::unsetenv("TAVLOREX_CONFIG_DIR");
         else
             ::setenv("TAVLOREX_CONFIG_DIR", previous_.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
     }
     ConfigFolder(const ConfigFolder&) = delete;
     ConfigFolder& operator=(const ConfigFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path StoreFile() const { return path_ / "settings.conf"; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
+    std::filesystem::path StoreFile() const { return folder_ / "settings.conf"; }
 
     std::string ReadStoreFile() const { return tavlorex::test::ReadBytes(StoreFile()); }
     void WriteStoreFile(const std::string& text) const {
@@ -40,7 +36,7 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
+    tavlorex::test::TemporaryFolder folder_{"tavlorex-settings"};
     std::string previous_;  // the folder an enclosing ConfigFolder set
 };
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CChessDlg.h"
@@ -19,6 +20,7 @@
 #include "settingsdialogs/SettingsPage.h"
 #include "settingsdialogs/SettingsProfiles.h"
 #include "tests/settings/SettingsFixture.h"
+#include "tests/support/CurrentFolder.h"
 
 namespace {
 
@@ -31,20 +33,19 @@ class MainWindowSettings : public settings_test::SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        savedFolder_ = std::filesystem::current_path();
         std::filesystem::create_directory(folder.Path() / "work");
         for (const auto& entry : std::filesystem::directory_iterator(TAVLOREX_DATA_DIR))
             if (entry.path().extension() == ".chs")
                 std::filesystem::copy_file(entry.path(),
                                            folder.Path() / "work" / entry.path().filename());
-        std::filesystem::current_path(folder.Path() / "work");
+        inFolder_.emplace(folder.Path() / "work");
         ui::SetTodayForTests(ui::Date{21, 7, 2025});
         LastSettingsTab = 0;
     }
     void TearDown() override {
         window.reset();
         ui::SetTodayForTests(std::nullopt);
-        std::filesystem::current_path(savedFolder_);
+        inFolder_.reset();
         SettingsTest::TearDown();
     }
 
@@ -68,7 +69,7 @@ protected:
     std::unique_ptr<CChessDlg> window;
 
 private:
-    std::filesystem::path savedFolder_;
+    std::optional<tavlorex::test::CurrentFolder> inFolder_;
 };
 
 TEST_F(MainWindowSettings, TheDefaultProfileIsInForceFromTheStart) {

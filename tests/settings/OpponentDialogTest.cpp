@@ -17,6 +17,7 @@
 #include "tests/external/ScriptedEngineFiles.h"
 #include "settings/ProgramOptions.h"
 #include "tests/settings/SettingsFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -25,23 +26,10 @@ using ui::test::DialogDriver;
 
 class OpponentDialog : public settings_test::SettingsTest {
 protected:
-    void SetUp() override {
-        SettingsTest::SetUp();
-        folder_ = fs::temp_directory_path() /
-                  ("tavlorex-opponent-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        fs::remove_all(folder_);
-        SettingsTest::TearDown();
-    }
-
     // A scripted UCI engine in the test's folder under `name`, answering "uci" with `script`.
     std::string Engine(const std::string& name, std::vector<std::string> script) {
         for (std::string& line : script) line = "uci " + line;
-        return tavlorex::test::InstallScriptedEngine(folder_, name, script);
+        return tavlorex::test::InstallScriptedEngine(folder_.Path(), name, script);
     }
 
     // The menu command, with `act` driving its dialog.
@@ -60,7 +48,7 @@ protected:
         return page.dialog().GetControl(id).IsEnabled();
     }
 
-    fs::path folder_;
+    const tavlorex::test::TemporaryFolder folder_{"tavlorex-opponent"};
     ui::test::ScriptedUser user;
 };
 
@@ -131,7 +119,7 @@ TEST_F(OpponentDialog, SaysWhyAProgramDoesNotServe) {
         {"", "Выберите программу движка."},
         {(folder_ / "missing").string(), "Программа не найдена."},
         {(folder_ / "text").string(), "Файл нельзя запустить как программу."},
-        {folder_.string(), "Это папка, а не программа."},
+        {folder_.Path().string(), "Это папка, а не программа."},
         {Engine("mute", {"exit 0"}), "Программа не отвечает как движок UCI."},
         {Engine("plain", {"say id name Plain", "say uciok"}), "Plain: силу ограничить нельзя"},
         {Engine("skilled",

@@ -15,6 +15,7 @@
 #include "settingsdialogs/SettingsCommands.h"
 #include "settingsdialogs/SettingsPage.h"
 #include "tests/settings/SettingsFixture.h"
+#include "tests/support/CurrentFolder.h"
 #include "tutorial/TutorialIndex.h"
 #include "window/BoardColours.h"
 
@@ -523,8 +524,7 @@ TEST_F(SettingsDialog, WhileTheTutorialRunsItsPageOnlyShowsItsValues) {
 }
 
 TEST_F(SettingsDialog, TheMiscPageListsTheHolidaysAndItsBoxes) {
-    const std::filesystem::path saved = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
+    const tavlorex::test::CurrentFolder inFolder(folder.Path());
     // Code page 1251: "Новый год", "Рождество"; the count promises one line more than there is.
     std::ofstream("holidays.chs", std::ios::binary)
         << "3\r\n01/01 \xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\r\n07/01 "
@@ -550,7 +550,6 @@ TEST_F(SettingsDialog, TheMiscPageListsTheHolidaysAndItsBoxes) {
         EXPECT_EQ(OpenTab(d, settings, Misc).dialog().GetComboBox(IDC_MI_HOLIDAYS).GetCount(), 0);
         d.Click(IDOK);
     });
-    std::filesystem::current_path(saved);
     EXPECT_EQ(Opt[SaveSettingsOnExit], 0);
     EXPECT_EQ(Opt[AskOverwriteGame], 0);
 }

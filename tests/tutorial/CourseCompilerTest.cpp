@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/TemporaryFolder.h"
 #include "tools/coursec/CourseParser.h"
 #include "tools/coursec/CourseWriter.h"
 #include "tutorial/TutorialCourse.h"
@@ -145,11 +144,8 @@ protected:
         LoadCourseFolder(TUTORIAL_FIXTURE_DIR, course_, errors);
         const CourseFiles files = BuildCourseFiles(course_, errors);
         for (const CourseError& error : errors) ADD_FAILURE() << FormatCourseError(error);
-        folder_ =
-            std::filesystem::temp_directory_path() / ("coursec-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
         std::string failure;
-        ASSERT_TRUE(WriteCourseFiles(files, folder_.string(), failure)) << failure;
+        ASSERT_TRUE(WriteCourseFiles(files, folder_.Path().string(), failure)) << failure;
 
         std::FILE* index = std::fopen((folder_ / LessonIndexFileName).c_str(), "rb");
         ASSERT_NE(index, nullptr);
@@ -158,13 +154,10 @@ protected:
         reader_.Open(std::fopen((folder_ / CourseTextsFileName).c_str(), "rb"),
                      std::fopen((folder_ / DiagramIndexFileName).c_str(), "rb"));
     }
-    void TearDown() override {
-        reader_.Close();
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { reader_.Close(); }
 
     Course course_;
-    std::filesystem::path folder_;
+    const tavlorex::test::TemporaryFolder folder_{"coursec"};
     TutorialCourse reader_;
 };
 
