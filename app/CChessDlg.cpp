@@ -108,7 +108,10 @@ bool CChessDlg::OnInitDialog() {
     // 21.
     ResetGame();
     ClockTicker = std::make_unique<ui::Ticker>(100, TickClocks);
-    return true;
+    // The board is the window's main control, the first stop of Tab; until the user tabs, the
+    // keys are the window's (the arrows look through the game).
+    FocusNoControl();
+    return false;
 }
 
 void CChessDlg::OnClose() { LeaveGame(ExitProgram); }

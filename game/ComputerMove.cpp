@@ -17,6 +17,7 @@
 
 namespace {
 
+ComputerQuestion asked = ComputerQuestion::None;
 // What the last choice was asked for, to ask it again.
 std::function<void(int)> choiceUse;
 
@@ -41,11 +42,11 @@ int LegalOrNone(int move) {
 void Ask(ComputerQuestion question, std::function<void(int)> use) {
     // First: a change of opponent takes back what the old one was asked, the thinking included.
     UseChosenOpponent();
-    AskedOfComputer = question;
+    asked = question;
     ClockFollowsThinking();
     ShowThinking(true);
     CurrentOpponent().Ask([use = std::move(use)](int move) {
-        AskedOfComputer = ComputerQuestion::None;
+        asked = ComputerQuestion::None;
         ShowThinking(false);
         use(LegalOrNone(move));
     });
@@ -85,12 +86,12 @@ struct SearchTraces {
 }  // namespace
 
 void StartComputerMove() {
-    if (AskedOfComputer != ComputerQuestion::None) return;
+    if (asked != ComputerQuestion::None) return;
     Ask(ComputerQuestion::Move, PlayAnswer);
 }
 
 void AskComputerChoice(std::function<void(int move)> use) {
-    if (AskedOfComputer != ComputerQuestion::None) return;
+    if (asked != ComputerQuestion::None) return;
     choiceUse = use;
     // The legality test of the answer writes the generators' scratch too; all of it goes back.
     Ask(ComputerQuestion::Choice, [before = SearchTraces{}, use = std::move(use)](int move) {
@@ -99,11 +100,15 @@ void AskComputerChoice(std::function<void(int move)> use) {
     });
 }
 
+bool ComputerThinking() { return asked != ComputerQuestion::None; }
+
+bool ComputerToMove() { return Computer != 0 && BlackOrWhite == BW; }
+
 ComputerQuestion StopComputerThinking() {
-    const ComputerQuestion was = AskedOfComputer;
+    const ComputerQuestion was = asked;
     if (was == ComputerQuestion::None) return was;
     CurrentOpponent().Cancel();
-    AskedOfComputer = ComputerQuestion::None;
+    asked = ComputerQuestion::None;
     ClockFollowsThinking();
     ShowThinking(false);
     return was;

@@ -655,6 +655,10 @@ void Dialog::SetClientFocus() {
     if (impl_->client) impl_->client->setFocus(Qt::TabFocusReason);
 }
 
+void Dialog::FocusNoControl() {
+    if (impl_->window) impl_->window->window()->setFocus(Qt::OtherFocusReason);
+}
+
 bool Dialog::ClientHasFocus() const {
     return impl_->client && impl_->client->window()->focusWidget() == impl_->client;
 }

@@ -151,6 +151,9 @@ public:
     // frame is drawn around `frame` (client pixels) over the painting, and keys go to OnClientKey.
     void SetClientFocusable(bool focusable);
     void SetClientFocus();
+    // No control holds the keyboard: keys reach the window's accelerators, and the first Tab the
+    // first stop of the focus chain (the client area when it takes the focus).
+    void FocusNoControl();
     bool ClientHasFocus() const;
     void SetClientFocusFrame(const Rect& frame);
     // What screen readers see of the client area: a grid (a table) of rows x columns cells

@@ -12,6 +12,7 @@
 #include "game/BoardOrientation.h"
 #include "game/Review.h"
 #include "platform/detail/ControlCore.h"
+#include "platform/detail/ControlWidgets.h"
 #include "platform/detail/DialogImpl.h"
 #include "res/resource.h"
 #include "tests/support/Position.h"
@@ -172,6 +173,38 @@ TEST_F(BoardKeyboardTest, TabReachesTheBoardAndCtrlKeysStayAccelerators) {
     QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
     QApplication::sendEvent(Board(), &undo);
     EXPECT_EQ(How_Many_Steps, 0);
+}
+
+// The board is the main control: the first Tab from the window as it opens reaches it (the
+// keys are the window's until then, the arrows look through the game), the buttons, the move
+// list and the side to move follow, and Tab comes round to it again.
+TEST_F(BoardKeyboardTest, TheFirstTabReachesTheBoardAndTabComesRoundToIt) {
+    Start();
+    QWidget* window = Board()->window();
+    window->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    // The stops of Tab by control id (0: the board, -1: the window with no control focused),
+    // until the board comes round again.
+    auto stops = [this] {
+        std::vector<int> ids;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            const ui::detail::ControlCore* core = ui::detail::CoreOf(focus);
+            ids.push_back(focus == Board() ? 0 : core ? core->id : -1);
+            if (ids.size() > 2 && focus == Board()) break;
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(focus, &tab);
+        }
+        return ids;
+    };
+    EXPECT_EQ(stops(),
+              (std::vector<int>{-1, 0, IDC_RESIGN, IDC_DRAW, IDC_MOVE_LIST, IDC_SIDE_TO_MOVE, 0}));
+    TypeMove("e2e4");
+    ASSERT_EQ(How_Many_Steps, 1);
+    const std::vector<int> afterMove = stops();
+    EXPECT_EQ(std::vector<int>(afterMove.begin(), afterMove.begin() + 3),
+              (std::vector<int>{0, IDC_TAKE_BACK, IDC_RESIGN}));
 }
 
 // A short game from the keyboard alone, both sides, cursor and typed moves mixed, with a
