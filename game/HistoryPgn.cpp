@@ -7,20 +7,10 @@
 #include "formats/LegalMoves.h"
 #include "formats/San.h"
 
-namespace {
-
-// Whether two positions are the same but for their clocks.
-bool SamePlace(ChessPosition a, const ChessPosition& b) {
-    a.halfMoveClock = b.halfMoveClock;
-    a.fullMoveNumber = b.fullMoveNumber;
-    return a == b;
-}
-
-}  // namespace
-
 PgnGame HistoryAsPgn(const GameHistory& history) {
     PgnGame game;
-    if (!SamePlace(history.start, StandardStartPosition())) {
+    // Also the initial position at another move number, which only the FEN tag carries.
+    if (history.start != StandardStartPosition()) {
         game.SetTag("SetUp", "1");
         game.SetTag("FEN", WriteFen(history.start));
     }

@@ -6,5 +6,6 @@
 #include "game/GameHistory.h"
 
 // The moves of a history in SAN, with their check and mate marks, as a PGN game with the SetUp
-// and FEN tags when it does not start from the initial position; no other tags.
+// and FEN tags when it does not start from the initial position with the clocks of a new game;
+// no other tags.
 PgnGame HistoryAsPgn(const GameHistory& history);

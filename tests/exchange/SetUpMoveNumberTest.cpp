@@ -26,7 +26,7 @@ namespace {
 using ui::test::DialogDriver;
 
 struct Case {
-    const char* what;
+    const char* name;
     const char* fen;
     std::vector<std::pair<const char*, const char*>> moves;  // the last one mates
     const char* outcome;
@@ -36,23 +36,30 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"White to move",
+    {"WhiteToMove",
      "6k1/5ppp/8/8/8/8/2p2PPP/R5K1 w - - 0 30",
      {{"a1", "a8"}},
      "Белыми объявлен мат на 30 ходу.",
      {"30. Лa1-a8 x"},
      " (просмотр: начальная позиция)",
      "30. Ra8# 1-0"},
-    {"Black to move",
+    {"BlackToMove",
      "r5k1/5ppp/8/8/8/8/2P2PPP/6K1 b - - 7 30",
      {{"h7", "h6"}, {"c2", "c3"}, {"a8", "a1"}},
      "Черными объявлен мат на 31 ходу.",
      {"30. ... h7-h6 ", "31. c2-c3  Лa8-a1 x"},
      " (просмотр: после 31-го хода белых)",
      "30... h6 31. c3 Ra1# 0-1"},
+    {"InitialPosition",
+     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 30",
+     {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}},
+     "Черными объявлен мат на 31 ходу.",
+     {"30. f2-f3  e7-e5 ", "31. g2-g4  Фd8-h4 x"},
+     " (просмотр: после 31-го хода белых)",
+     "30. f3 e5 31. g4 Qh4# 0-1"},
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class SetUpMoveNumberTest : public GameFixture, public testing::WithParamInterface<Case> {
 protected:
@@ -95,10 +102,7 @@ TEST_P(SetUpMoveNumberTest, EveryMoveNumberCountsFromTheFen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SetUpMoveNumberTest, testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             return std::string(info.param.what[0] == 'W' ? "White" : "Black") +
-                                    "ToMove";
-                         });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tavlorex::test
