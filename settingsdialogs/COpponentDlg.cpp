@@ -153,16 +153,22 @@ void COpponentDlg::AskEngine() {
 }
 
 void COpponentDlg::OnOK() {
-    // The previous choice stays until the dialog closes with a program that can serve.
-    if (Number(PlayExternalEngine) != 0 && unusable_) {
-        const std::string& path = ProgramOpt.texts[ExternalEnginePath];
-        ui::ShowMessage(path.empty() ? "Не выбрана программа внешнего движка.\n\nВыберите "
-                                       "программу движка или встроенный движок."
-                                     : "Программа движка: " + path + "\n" + *unusable_ +
-                                           "\n\nВыберите другую программу движка или "
-                                           "встроенный движок.",
-                        "Соперник компьютера", ui::Buttons::Ok, ui::Icon::Warning, this);
-        return;
-    }
+    // The previous choice stays until the dialog closes with a program that has shown it can
+    // serve.
+    const std::string& path = ProgramOpt.texts[ExternalEnginePath];
+    auto refuse = [this](const std::string& text) {
+        ui::ShowMessage(text, "Соперник компьютера", ui::Buttons::Ok, ui::Icon::Warning, this);
+    };
+    if (Number(PlayExternalEngine) == 0) return ui::Dialog::OnOK();
+    if (path.empty())
+        return refuse("Не выбрана программа внешнего движка.\n\nВыберите программу движка или "
+                      "встроенный движок.");
+    if (unusable_)
+        return refuse("Программа движка: " + path + "\n" + *unusable_ +
+                      "\n\nВыберите другую программу движка или встроенный движок.");
+    if (probe_.Busy())
+        return refuse("Программа движка: " + path +
+                      "\nПрограмма еще не ответила.\n\nПодождите ее ответа или выберите "
+                      "встроенный движок.");
     ui::Dialog::OnOK();
 }

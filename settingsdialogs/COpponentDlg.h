@@ -5,7 +5,8 @@
 // found on the system, typed, or picked with "Обзор..."), its strength and its time per move.
 // A chosen program is started at once to say what it is and what strength it offers. The
 // controls write the settings at once; the caller puts them back when the dialog is cancelled.
-// OK does not take an external program that the dialog found unusable: it says so and stays.
+// OK does not take an external program that the dialog found unusable or that has not answered
+// yet: it says so and stays.
 
 #include <optional>
 #include <string>

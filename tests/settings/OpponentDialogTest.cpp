@@ -192,6 +192,27 @@ TEST_F(OpponentDialog, OkKeepsTheDialogOpenOverAProgramItFoundUnusable) {
     }
 }
 
+// A program still asked what it is has not shown that it serves: OK waits for its answer.
+TEST_F(OpponentDialog, OkWaitsForTheProgramToAnswer) {
+    const ProgramOptions before = ProgramOpt;
+    const std::string slow = Engine("slow", {"say id name Slow"});  // never says uciok
+    RunDialog([&](DialogDriver& page) {
+        page.Click(IDC_OP_EXTERNAL);
+        page.SetText(IDC_OP_PATH, slow);
+        ASSERT_EQ(page.dialog().GetControl(IDC_OP_IDENTITY).Text(), "Движок запускается...");
+        user.AnswerMessage(ui::AnswerOk);
+        page.Click(IDOK);
+        ASSERT_EQ(user.Messages().size(), 1u);
+        EXPECT_EQ(user.Messages().back().text,
+                  "Программа движка: " + slow +
+                      "\nПрограмма еще не ответила.\n\nПодождите ее ответа или выберите "
+                      "встроенный движок.");
+        EXPECT_TRUE(page.dialog().IsOpen());
+        page.Click(IDCANCEL);
+    });
+    EXPECT_EQ(ProgramOpt, before);
+}
+
 TEST_F(OpponentDialog, OffersTheProgramsOwnEngineFirstAndTheSystemsEngines) {
     ProgramOpt.numbers[PlayExternalEngine] = 1;
     RunDialog([&](DialogDriver& page) {
