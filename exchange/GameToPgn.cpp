@@ -2,6 +2,7 @@
 #include "exchange/GameToPgn.h"
 
 #include "engine/kestrune.h"
+#include "formats/TimeControl.h"
 #include "game/ExternalOpponent.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
@@ -53,10 +54,8 @@ PgnGame CurrentGameAsPgn(const std::string& date) {
     game.SetTag("Black", black);
     game.result = ResultOf(ResultStatus(), BlackOrWhite);
     game.SetTag("Result", game.result);
-    // Seconds per side, and the increment (the tag's own form, "180+2").
     if (const TimeControl control = GameClock().Control(); control.On())
-        game.SetTag("TimeControl",
-                    std::to_string(control.minutes * 60) + "+" + std::to_string(control.increment));
+        game.SetTag("TimeControl", PgnTimeControl(control));
     for (const auto& [name, value] : pgn.tags) game.SetTag(name, value);
     game.moves = std::move(pgn.moves);
     return game;

@@ -6,6 +6,10 @@ std::string TimeControlText(const TimeControl& control) {
     return std::to_string(control.minutes) + "+" + std::to_string(control.increment);
 }
 
+std::string PgnTimeControl(const TimeControl& control) {
+    return std::to_string(control.minutes * 60) + "+" + std::to_string(control.increment);
+}
+
 std::optional<TimeControl> ValidTimeControl(int minutes, int increment) {
     if (minutes < 0 || minutes > kMaxClockMinutes || increment < 0 ||
         increment > kMaxClockIncrement)

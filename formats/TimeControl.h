@@ -25,5 +25,8 @@ inline constexpr std::array<TimeControl, 6> kTimeControlPresets = {
 // "5+3", "Без часов" for none.
 std::string TimeControlText(const TimeControl& control);
 
+// The control as PGN's TimeControl tag gives it, seconds per side and the increment: "180+2".
+std::string PgnTimeControl(const TimeControl& control);
+
 // A control within the ranges, or nothing.
 std::optional<TimeControl> ValidTimeControl(int minutes, int increment);

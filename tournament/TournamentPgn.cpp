@@ -11,6 +11,7 @@
 #include "files/ReplaceFiles.h"
 #include "formats/PgnGame.h"
 #include "formats/PgnWriter.h"
+#include "formats/TimeControl.h"
 #include "game/GameHistory.h"
 #include "game/HistoryPgn.h"
 #include "platform/MessageBox.h"
@@ -53,6 +54,8 @@ std::optional<std::string> AddMoves(const std::string& base, PgnGame& game) {
     const std::optional<LoadedGame> kept = ReadGameFiles(base + ".chp", refusal);
     if (!kept) return refusal;
     const PgnGame moves = HistoryAsPgn(SavedGameHistory(kept->position, kept->records));
+    if (kept->extras && kept->extras->control.On())
+        game.SetTag("TimeControl", PgnTimeControl(kept->extras->control));
     for (const auto& [name, value] : moves.tags) game.SetTag(name, value);
     game.moves = moves.moves;
     return std::nullopt;

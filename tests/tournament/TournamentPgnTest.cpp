@@ -9,6 +9,7 @@
 #include "files/SaveGameFiles.h"
 #include "formats/SavedPosition.h"
 #include "formats/PgnReader.h"
+#include "game/GameClock.h"
 #include "game/MoveList.h"
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/resource.h"
@@ -72,7 +73,7 @@ protected:
         Opt[AutoloadPostponedGame] = 0;
         WriteTournament("Клуб", ClubTournament());
         fs::create_directory("Клуб");
-        Keep(1, "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *");
+        Keep(1, "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *", {3, 2});
         Keep(2, "1. d4 d5 *");
         WriteFile("Клуб/02.chp", "2 1 0 0 -2 garbage");
         Keep(4, "1. c4 e5 *");
@@ -89,9 +90,10 @@ protected:
     }
 
     // A game of the tournament's folder, written as the tournament writes a finished game.
-    void Keep(int number, const std::string& pgn) {
+    void Keep(int number, const std::string& pgn, const TimeControl& control = {}) {
         std::string refusal;
         ASSERT_TRUE(ReplayPgnGame(ReadPgn(pgn).at(0), 1, refusal)) << refusal;
+        StartGameClock(control);
         char base[16];
         std::snprintf(base, sizeof base, "Клуб/%02d", number);
         ASSERT_TRUE(WriteGameCopy(base));
@@ -129,7 +131,9 @@ TEST_F(TournamentPgnExport, PlayedKeptGamesGoOutInOrderAndTheGameInProgressStays
     ASSERT_EQ(games.size(), 2u) << text;
     EXPECT_EQ(text.substr(0, text.find("\n\n")),
               "[Event \"Клуб\"]\n[Site \"?\"]\n[Date \"2026.12.18\"]\n[Round \"1\"]\n"
-              "[White \"Игрок 1\"]\n[Black \"Игрок 2\"]\n[Result \"1-0\"]");
+              "[White \"Игрок 1\"]\n[Black \"Игрок 2\"]\n[Result \"1-0\"]\n"
+              "[TimeControl \"180+2\"]")
+        << "a game kept with a clock names its control";
     EXPECT_EQ(games[0].moves, (std::vector<std::string>{"e4", "e5", "Nf3", "Nc6", "Bb5", "a6"}));
     EXPECT_EQ(games[0].result, "1-0") << "the tournament's result, not the game's end";
     EXPECT_EQ(games[1].Tag("Round"), "5");
@@ -137,6 +141,7 @@ TEST_F(TournamentPgnExport, PlayedKeptGamesGoOutInOrderAndTheGameInProgressStays
     EXPECT_EQ(games[1].Tag("Black"), "Игрок 4");
     EXPECT_EQ(games[1].Tag("Result"), "1/2-1/2");
     EXPECT_EQ(games[1].Tag("FEN"), "4k3/P7/8/8/8/8/8/4K3 w - - 0 1");
+    EXPECT_EQ(games[1].Tag("TimeControl"), "") << "kept without a clock";
     EXPECT_EQ(games[1].moves, (std::vector<std::string>{"a8=Q+", "Kd7"}));
     // The program's own import takes every game back.
     for (size_t k = 0; k < games.size(); ++k) {
