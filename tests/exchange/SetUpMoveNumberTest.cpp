@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game begun from a FEN of a later move counts its moves on from that move everywhere a move
 // number shows: the move list, the summary, the caption while looking back, the PGN export and
-// the game saved and loaded again.
+// the game saved and loaded again; the FEN's fifty-move count also survives the save.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "files/SaveGameFiles.h"
 #include "formats/GameStatus.h"
 #include "formats/PgnWriter.h"
+#include "game/NewGame.h"
 #include "game/Review.h"
 #include "platform/Clipboard.h"
 #include "res/resource.h"
@@ -99,6 +100,26 @@ TEST_P(SetUpMoveNumberTest, EveryMoveNumberCountsFromTheFen) {
     EXPECT_EQ(MoveListEntries(), c.moveList);
     EXPECT_NE(WritePgn(CurrentGameAsPgn("")).find(std::string("\n") + c.pgnMoves + "\n"),
               std::string::npos);
+}
+
+// The FEN's count of half-moves without a capture or a pawn move goes on after a save and a
+// load: the fifty-move rule ends the game when the rules say, not fifty moves after the load.
+class FenClocksTest : public GameFixture {};
+
+TEST_F(FenClocksTest, TheFiftyMoveCountOfAFenSurvivesASaveAndALoad) {
+    ui::SetClipboardText("4k3/8/8/8/8/8/4P3/4K3 w - - 98 60");
+    PasteFenCommand();
+    ASSERT_TRUE(SaveGameFiles(InFolder("quiet.chp")));
+    ResetGame();
+    ASSERT_TRUE(LoadGameFiles(InFolder("quiet.chp")));
+    user.RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) {
+        EXPECT_EQ(d.dialog().GetEdit(IDC_RESULT_EVENT).Text(),
+                  "Ничья по правилу 50 ходов на 60 ходу.");
+        d.Click(IDC_RESULT_REVIEW);
+    });
+    ClickHalfMove("e1", "d1");
+    ClickHalfMove("e8", "d8");
+    EXPECT_EQ(user.DialogsRun(), (std::vector<int>{IDD_GAME_RESULT}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SetUpMoveNumberTest, testing::ValuesIn(kCases),
