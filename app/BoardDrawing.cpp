@@ -5,7 +5,6 @@
 #include "app/CChessDlg.h"
 #include "app/Caption.h"
 #include "app/ClockDrawing.h"
-#include "app/Layout.h"
 #include "engine/kestrune.h"
 #include "game/BoardOrientation.h"
 #include "game/ComputerMove.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/CChessDlg.h"
-#include "app/Layout.h"
+#include "game/ClockTimer.h"
 #include "game/GameClock.h"
 #include "game/GameState.h"
 
@@ -102,3 +102,10 @@ void TickClocks() {
 }
 
 int ClockStripExtraHeight() { return ClocksShown() ? kClockStripHeight : 0; }
+
+void FitWindowToClocks() {
+    if (!MainDlg || GameMode == GameModeTutorial) return;
+    const int height = MainDlg->LayoutRects[GameLayout].Height() + ClockStripExtraHeight();
+    const ui::Rect now = MainDlg->WindowRect();
+    if (now.Height() != height) MainDlg->MoveWindow(now.left, now.top, now.Width(), height);
+}

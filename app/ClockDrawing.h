@@ -27,3 +27,7 @@ void TickClocks();
 
 // How much taller the game layout is for the clocks of the game on the board (0 without).
 int ClockStripExtraHeight();
+
+// In the game layout: the window grows or shrinks by the clocks' strip as the game on the
+// board has a time control or not; its top-left corner stays.
+void FitWindowToClocks();

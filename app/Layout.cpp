@@ -39,10 +39,3 @@ void app::PlaceWindow(int layout) {
                         r.Height() + (tutorial ? 0 : ClockStripExtraHeight()));
     MainDlg->CenterWindow();
 }
-
-void FitWindowToClocks() {
-    if (!MainDlg || GameMode == GameModeTutorial) return;
-    const int height = MainDlg->LayoutRects[GameLayout].Height() + ClockStripExtraHeight();
-    const ui::Rect now = MainDlg->WindowRect();
-    if (now.Height() != height) MainDlg->MoveWindow(now.left, now.top, now.Width(), height);
-}

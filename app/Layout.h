@@ -14,7 +14,3 @@ void SetLayout(int layout);
 void PlaceWindow(int layout);
 
 }  // namespace app
-
-// In the game layout: the window grows or shrinks by the clocks' strip as the game on the
-// board has a time control or not; its top-left corner stays.
-void FitWindowToClocks();

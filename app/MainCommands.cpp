@@ -15,6 +15,7 @@
 #include "game/GameEnd.h"
 #include "game/GameState.h"
 #include "game/Hint.h"
+#include "game/TakeBackCommand.h"
 #include "game/TakeBackMove.h"
 #include "game/GameActions.h"
 #include "game/NewGame.h"

@@ -17,7 +17,6 @@
 
 namespace {
 
-ComputerQuestion asked = ComputerQuestion::None;
 // What the last choice was asked for, to ask it again.
 std::function<void(int)> choiceUse;
 
@@ -42,11 +41,11 @@ int LegalOrNone(int move) {
 void Ask(ComputerQuestion question, std::function<void(int)> use) {
     // First: a change of opponent takes back what the old one was asked, the thinking included.
     UseChosenOpponent();
-    asked = question;
+    AskedOfComputer = question;
     ClockFollowsThinking();
     ShowThinking(true);
     CurrentOpponent().Ask([use = std::move(use)](int move) {
-        asked = ComputerQuestion::None;
+        AskedOfComputer = ComputerQuestion::None;
         ShowThinking(false);
         use(LegalOrNone(move));
     });
@@ -86,12 +85,12 @@ struct SearchTraces {
 }  // namespace
 
 void StartComputerMove() {
-    if (asked != ComputerQuestion::None) return;
+    if (AskedOfComputer != ComputerQuestion::None) return;
     Ask(ComputerQuestion::Move, PlayAnswer);
 }
 
 void AskComputerChoice(std::function<void(int move)> use) {
-    if (asked != ComputerQuestion::None) return;
+    if (AskedOfComputer != ComputerQuestion::None) return;
     choiceUse = use;
     // The legality test of the answer writes the generators' scratch too; all of it goes back.
     Ask(ComputerQuestion::Choice, [before = SearchTraces{}, use = std::move(use)](int move) {
@@ -100,15 +99,11 @@ void AskComputerChoice(std::function<void(int move)> use) {
     });
 }
 
-bool ComputerThinking() { return asked != ComputerQuestion::None; }
-
-bool ComputerToMove() { return Computer != 0 && BlackOrWhite == BW; }
-
 ComputerQuestion StopComputerThinking() {
-    const ComputerQuestion was = asked;
+    const ComputerQuestion was = AskedOfComputer;
     if (was == ComputerQuestion::None) return was;
     CurrentOpponent().Cancel();
-    asked = ComputerQuestion::None;
+    AskedOfComputer = ComputerQuestion::None;
     ClockFollowsThinking();
     ShowThinking(false);
     return was;

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "game/ComputerTurn.h"
+
 // Starts the computer's half-move for the side to move. When the opponent answers, the move is
 // made, recorded and drawn, and the end of the game is tested; a move that is not legal is not
 // made.
@@ -15,15 +17,6 @@ void StartComputerMove();
 // its index (from * 64 + to), or -1 when there is no legal one. Nothing is played, and the
 // engine's state (bound, choice, evaluation count, scratch) is afterwards what it was before.
 void AskComputerChoice(std::function<void(int move)> use);
-
-// Whether the computer is thinking: a move or a hint has been asked for and not yet answered.
-bool ComputerThinking();
-
-// Whether the side to move is the computer's.
-bool ComputerToMove();
-
-// What the computer was thinking about when it was stopped.
-enum class ComputerQuestion { None, Move, Choice };
 
 // Takes back what the computer is thinking about, leaving the game and the engine as they were
 // before it was asked; says what that was.

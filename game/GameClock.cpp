@@ -2,11 +2,10 @@
 #include "game/GameClock.h"
 
 #include "engine/kestrune.h"
-#include "game/ComputerMove.h"
+#include "game/ComputerTurn.h"
 #include "game/GameActions.h"
 #include "game/GameEnd.h"
 #include "game/GameEndCause.h"
-#include "game/GameSounds.h"
 #include "game/GameState.h"
 #include "game/MatingMaterial.h"
 #include "platform/ModalWatch.h"
@@ -29,17 +28,6 @@ bool ShouldRun() {
 }
 
 void FollowState() { gameClock.SetRunning(ShouldRun(), ui::MonotonicMs()); }
-
-// The running clock's sound as it goes below its low mark; once a crossing, per side.
-void WarnOfLowTime() {
-    static std::int64_t lastSeen[2] = {INT64_MAX, INT64_MAX};
-    const int side = RunningClockSide();
-    if (side != 0 && side != 1) return;
-    const std::int64_t now = ClockRemaining(side);
-    if (ClockTurnsLow(lastSeen[side], now, gameClock.Control().minutes))
-        PlayGameSound(ui::Sound::ClockLow);
-    lastSeen[side] = now;
-}
 
 // The modal windows stop the clock from the moment they open to the moment they close.
 void WatchModalWindows() {
@@ -90,12 +78,13 @@ void ClockFollowsGame() {
     FollowState();
 }
 
+bool FlagFallen() {
+    return gameClock.On() && !GameIsOver() && GameMode != GameModeTutorial &&
+           gameClock.Flagged(ui::MonotonicMs());
+}
+
 bool FlagFalls() {
-    if (!gameClock.On() || GameIsOver() || GameMode == GameModeTutorial ||
-        !gameClock.Flagged(ui::MonotonicMs()))
-        return false;
-    // The side whose flag fell may be the computer's, thinking; or a hint is being sought.
-    StopComputerThinking();
+    if (!FlagFallen()) return false;
     const int other = 1 - BlackOrWhite;
     GameEndCause = HasMatingMaterial(Chess_Board, other) ? EndCause::TimeLost : EndCause::TimeDrawn;
     NumbHfStep = 0;
@@ -104,13 +93,6 @@ bool FlagFalls() {
     DrawBoard();
     CheckGameEnd();
     return true;
-}
-
-void TickGameClock() {
-    if (ui::ModalWindowShown()) return;
-    LetGameClockRun();
-    if (FlagFalls()) return;
-    WarnOfLowTime();
 }
 
 std::int64_t ClockRemaining(int side) { return gameClock.Remaining(side, ui::MonotonicMs()); }

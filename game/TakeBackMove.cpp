@@ -7,9 +7,6 @@
 #include "formats/Notation.h"
 #include "formats/PieceGenerators.h"
 #include "formats/RecordLine.h"
-#include "game/GameClock.h"
-#include "game/GameEndCause.h"
-#include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
 #include "game/MoveNumbers.h"
@@ -134,15 +131,6 @@ bool TakeBackPosition(const std::vector<std::string>& records) {
     // The status of the position returned to: it had a move, so it is check or nothing.
     Check = HaveYouCheck(s);
     return true;
-}
-
-void TakeBackMove() {
-    // The line keeps the half-move for a redo.
-    SyncGameLine();
-    if (!TakeBackHalfMove()) return;
-    GameEndCause = EndCause::None;  // the game goes on from the position before
-    ClockFollowsGame();
-    DrawBoard();
 }
 
 void CancelSelection() {

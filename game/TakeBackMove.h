@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// Taking half-moves back from their record lines (the command "Последний ход" is
+// game/TakeBackCommand).
 #include <string>
 #include <vector>
-
-// Takes back the last half-move (command "Последний ход"): TakeBackHalfMove; a game a rule
-// ended goes on; then redraws. The game's line keeps the half-move, to be made again by a step
-// forward.
-void TakeBackMove();
 
 // Takes back the last half-move from its record line: the piece goes home, a promoted piece
 // becomes a pawn again, a castling rook returns, a piece taken (en passant too) comes back, the

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int Cell = 30;
+constexpr int CellSize = 30;  // the side of a table cell, in pixels
 constexpr int TableLeft = 100;
 constexpr int TableTop = 130;
 constexpr int DiagonalValue = 3;
@@ -29,9 +29,9 @@ const ui::Font TableFont{"Liberation Sans", 13, 0, 400};
 }  // namespace
 
 ui::Rect TournamentInfoWindowRect(int n) {
-    const int height = 170 + Cell * n;
+    const int height = 170 + CellSize * n;
     if (n <= 9) return {200, 150, 200 + 405, 150 + height};
-    return {80, 20, 80 + 405 + Cell * (n - 9), 20 + height};
+    return {80, 20, 80 + 405 + CellSize * (n - 9), 20 + height};
 }
 
 CTournamentInfoDlg::CTournamentInfoDlg() : Dialog(IDD_TOURNAMENT_INFO) {
@@ -59,26 +59,26 @@ void CTournamentInfoDlg::DrawResultsTable(ui::DrawContext& dc) {
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const int value = r == c ? DiagonalValue : ResultCell(r, c);
-            const int x = TableLeft + Cell * c;
-            const int y = TableTop + Cell * r;
-            dc.FillRect({x, y, x + Cell, y + Cell}, CellBrushes[value]);
+            const int x = TableLeft + CellSize * c;
+            const int y = TableTop + CellSize * r;
+            dc.FillRect({x, y, x + CellSize, y + CellSize}, CellBrushes[value]);
             dc.TextOut(x + 10, y + 10, CellTexts[value]);
         }
-        const int textTop = TableTop + 10 + Cell * r;
+        const int textTop = TableTop + 10 + CellSize * r;
         dc.TextOut(18, textTop, ParticipantNames[r]);
         char score[32];
         std::snprintf(score, sizeof score, "%.1f", scores[r]);
-        dc.TextOut(TableLeft + 5 + Cell * n, textTop, score);
+        dc.TextOut(TableLeft + 5 + CellSize * n, textTop, score);
     }
 
-    const int extent = Cell * n;
+    const int extent = CellSize * n;
     for (int pass = 0; pass < 2; ++pass) {
         dc.SelectPen(pass == 0 ? WhitePen : BlackPen);
         for (int i = 0; i <= n; ++i) {
-            const int y = TableTop + Cell * i;
+            const int y = TableTop + CellSize * i;
             dc.MoveTo(TableLeft, y);
             dc.HairlineTo(TableLeft + extent, y, pass);
-            const int x = TableLeft + Cell * i;
+            const int x = TableLeft + CellSize * i;
             dc.MoveTo(x, TableTop);
             dc.HairlineTo(x, TableTop + extent, pass);
         }

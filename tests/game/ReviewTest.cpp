@@ -15,7 +15,7 @@
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Review.h"
-#include "game/TakeBackMove.h"
+#include "game/TakeBackCommand.h"
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
