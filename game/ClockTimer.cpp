@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/ComputerMove.h"
+#include "game/FlagFall.h"
 #include "game/GameClock.h"
 #include "game/GameSounds.h"
 #include "platform/ModalWatch.h"

@@ -42,7 +42,7 @@ void Ask(ComputerQuestion question, std::function<void(int)> use) {
     // First: a change of opponent takes back what the old one was asked, the thinking included.
     UseChosenOpponent();
     AskedOfComputer = question;
-    ClockFollowsThinking();
+    ClockFollowsState();
     ShowThinking(true);
     CurrentOpponent().Ask([use = std::move(use)](int move) {
         AskedOfComputer = ComputerQuestion::None;
@@ -104,7 +104,7 @@ ComputerQuestion StopComputerThinking() {
     if (was == ComputerQuestion::None) return was;
     CurrentOpponent().Cancel();
     AskedOfComputer = ComputerQuestion::None;
-    ClockFollowsThinking();
+    ClockFollowsState();
     ShowThinking(false);
     return was;
 }

@@ -4,14 +4,11 @@
 #include "engine/kestrune.h"
 #include "game/ComputerTurn.h"
 #include "game/GameActions.h"
-#include "game/GameEnd.h"
 #include "game/GameEndCause.h"
 #include "game/GameState.h"
-#include "game/MatingMaterial.h"
 #include "platform/ModalWatch.h"
 #include "platform/MonotonicClock.h"
 #include "settings/TimeControlFields.h"
-#include "window/MainWindow.h"
 
 #include <cstdint>
 
@@ -63,7 +60,7 @@ void RestoreGameClock(const TimeControl& control, std::int64_t whiteMs, std::int
     FollowState();
 }
 
-void ClockFollowsThinking() { FollowState(); }
+void ClockFollowsState() { FollowState(); }
 
 void ClockMoveMade() {
     gameClock.MoveMade(ui::MonotonicMs());
@@ -81,18 +78,6 @@ void ClockFollowsGame() {
 bool FlagFallen() {
     return gameClock.On() && !GameIsOver() && GameMode != GameModeTutorial &&
            gameClock.Flagged(ui::MonotonicMs());
-}
-
-bool FlagFalls() {
-    if (!FlagFallen()) return false;
-    const int other = 1 - BlackOrWhite;
-    GameEndCause = HasMatingMaterial(Chess_Board, other) ? EndCause::TimeLost : EndCause::TimeDrawn;
-    NumbHfStep = 0;
-    ClearOurArray();
-    FollowState();
-    DrawBoard();
-    CheckGameEnd();
-    return true;
 }
 
 std::int64_t ClockRemaining(int side) { return gameClock.Remaining(side, ui::MonotonicMs()); }

@@ -24,20 +24,17 @@ void LetGameClockRun();
 // A loaded game: its control and times, the side to move's clock about to run.
 void RestoreGameClock(const TimeControl& control, std::int64_t whiteMs, std::int64_t blackMs);
 
-// The computer began or stopped thinking (game/ComputerTurn): its clock runs only meanwhile.
-void ClockFollowsThinking();
+// The computer began or stopped thinking (game/ComputerTurn), or the game ended: the clock runs
+// or stands as they say (the computer's only while it thinks).
+void ClockFollowsState();
 
 // After a half-move of the game: the mover's time charged and its increment added.
 void ClockMoveMade();
 // The game's own position went back or forward along its line: the times it had there.
 void ClockFollowsGame();
 
-// Whether the side to move has run out of time in a game that goes on.
+// Whether the side to move has run out of time in a game that goes on (game/FlagFall ends it).
 bool FlagFallen();
-// When the flag has fallen, the game ends on time (a loss, or a draw when the other side cannot
-// mate), as any other end of a game, and true is returned. The computer is not thinking then
-// (game/ClockTimer stops it first).
-bool FlagFalls();
 
 // Time left to `side` (1 White, 0 Black) now.
 std::int64_t ClockRemaining(int side);

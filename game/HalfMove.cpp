@@ -3,6 +3,7 @@
 
 #include "engine/kestrune.h"
 #include "game/ExecuteMove.h"
+#include "game/FlagFall.h"
 #include "game/GameActions.h"
 #include "game/GameClock.h"
 #include "game/GameEnd.h"
