@@ -19,6 +19,7 @@
 #include "game/TakeBackMove.h"
 #include "game/GameActions.h"
 #include "game/NewGame.h"
+#include "game/NewGameCommand.h"
 #include "game/Review.h"
 #include "platform/Help.h"
 #include "res/Accelerators.h"

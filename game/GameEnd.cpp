@@ -8,7 +8,7 @@
 #include "game/GameResultText.h"
 #include "game/GameSounds.h"
 #include "game/GameState.h"
-#include "game/NewGame.h"
+#include "game/NewGameCommand.h"
 #include "game/Review.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"

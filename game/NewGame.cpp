@@ -6,7 +6,6 @@
 #include "formats/LegalMoves.h"
 #include "game/BoardOrientation.h"
 #include "game/CColorChoiceDlg.h"
-#include "game/CTimeControlDlg.h"
 #include "game/CastlingFlags.h"
 #include "game/GameActions.h"
 #include "game/GameClock.h"
@@ -20,7 +19,6 @@
 #include "game/PromotionChoice.h"
 #include "game/Review.h"
 #include "res/resource.h"
-#include "settings/ProgramOptions.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -78,15 +76,6 @@ void ChooseSidesOfNewGame() {
     }
     if (MainWnd) MainWnd->GetEdit(IDC_STATUS).Show(Computer != 0);
     LetGameClockRun();
-}
-
-bool TimeControlOfNewGameChosen() {
-    return ProgramOpt.numbers[AskTimeControl] == 0 || GameMode != GameModeOrdinary ||
-           AskTimeControlOfNewGame();
-}
-
-void NewGameCommand() {
-    if (TimeControlOfNewGameChosen()) LeaveGame(NewGame);
 }
 
 void TogglePlayComputer() {

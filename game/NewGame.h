@@ -19,12 +19,5 @@ void StartGameFrom(const ChessPosition& start);
 // The colour choice against the computer, and the status line shown only then.
 void ChooseSidesOfNewGame();
 
-// Whether an ordinary new game may begin: when the settings say so, its time control is asked
-// first, and false returned on Cancel (the game on the board goes on).
-bool TimeControlOfNewGameChosen();
-
-// The command "Новая игра": TimeControlOfNewGameChosen, then LeaveGame(NewGame).
-void NewGameCommand();
-
 // The menu command "Игра с человеком": the next game is played against the computer or not.
 void TogglePlayComputer();
