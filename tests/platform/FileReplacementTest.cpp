@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using tavlorex::test::ReadBytes;
-using tavlorex::test::WriteBytes;
+using namespace tavlorex::test;
 
 class FileReplacementTest : public testing::Test {
 protected:
@@ -36,7 +35,7 @@ protected:
         return names;
     }
 
-    const tavlorex::test::TemporaryFolder folder_{"tavlorex-replace"};
+    const TemporaryFolder folder_{"tavlorex-replace"};
 };
 
 TEST_F(FileReplacementTest, ReplacesTheWholeFileKeepsItsModeAndLeavesNothingBeside) {
@@ -70,7 +69,7 @@ TEST_F(FileReplacementTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndSaysWhy
     WriteBytes(Path("settings.conf"), "old");
     std::error_code ec;
     {
-        tavlorex::test::UnwritableFolder unwritable(folder_.Path());
+        UnwritableFolder unwritable(folder_.Path());
         ec = disk::ReplaceFile(Path("settings.conf"), "new");
     }
     EXPECT_EQ(ec, std::errc::permission_denied);

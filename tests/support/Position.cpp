@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/kestrune.h"
+#include "formats/EnginePosition.h"
 
 namespace tavlorex::test {
 namespace {
@@ -72,49 +73,19 @@ bool SetUpPosition(std::string_view fen) {
         if (fullMove < 1) return false;
     }
 
-    for (int i = 0; i < 64; ++i) {
-        Chess_Board[i] = board[i];
-        OBJ[i] = generatorOf(board[i]);
-    }
-    BlackOrWhite = white ? 1 : 0;
     auto has = [&](char right) { return rights.find(right) != std::string::npos; };
-    King_Flag[0] = has('K') || has('Q') ? -1 : 0;
-    King_Flag[1] = has('k') || has('q') ? -1 : 0;
-    Rook_Flag[0] = has('K') ? -1 : 0;
-    Rook_Flag[1] = has('Q') ? -1 : 0;
-    Rook_Flag[2] = has('k') ? -1 : 0;
-    Rook_Flag[3] = has('q') ? -1 : 0;
-
-    Taking1 = AtakFields[0] = AtakFields[1] = -1;
-    if (passed != -1) {
-        // The pawn that double-stepped stands one row beyond the square it passed over.
-        const int pawn = passed + (white ? 8 : -8);
-        const int enemyPawn = white ? 1 : 2;
-        const int left = pawn % 8 > 0 ? pawn - 1 : -1;
-        const int right = pawn % 8 < 7 ? pawn + 1 : -1;
-        if ((left != -1 && Chess_Board[left] == enemyPawn) ||
-            (right != -1 && Chess_Board[right] == enemyPawn)) {
-            Taking1 = passed;
-            AtakFields[0] = left;
-            AtakFields[1] = right;
-        }
-    }
-    TempCanP[0] = Taking1;
-    TempCanP[1] = TempCanP[2] = -1;
+    ChessPosition position;
+    position.board = board;
+    position.sideToMove = white ? 1 : 0;
+    position.castling = {has('K'), has('Q'), has('k'), has('q')};
+    position.enPassant = passed;
+    PlaceInEngine(position);
+    // A right lost before the position counts as lost at half-move 0.
+    for (int& flag : King_Flag)
+        if (flag != -1) flag = 0;
+    for (int& flag : Rook_Flag)
+        if (flag != -1) flag = 0;
     How_Many_Steps = 2 * (fullMove - 1) + (white ? 0 : 1);
-
-    for (int& flag : Castle) flag = 0;
-    Taking2 = -1;
-    Check = 0;
-    GDT = 64;
-    START = -2;
-    FINISH = -21;
-    NumbHfStep = 0;
-    IsItQueen = 0;
-    Can_I_Clear = 0;
-    for (int& entry : Fight) entry = -1;
-    ClearOurArray();
-    How_Many_Checking_Fields = 0;
     return true;
 }
 
