@@ -17,25 +17,11 @@
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/Position.h"
 
 namespace {
 
 using namespace tavlorex::test;
-
-std::vector<int> LegalMoves() {
-    std::vector<int> moves;
-    for (int square = 0; square < 64; ++square) {
-        const PieceGenerator generator = CheckCorrect(square);
-        if (!generator) continue;
-        ClearOurArray();
-        if (!InitOurArray(generator, square)) continue;
-        for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
-            if (Array_Move_Figure[slot] != -1)
-                moves.push_back(square * 64 + Array_Move_Figure[slot]);
-    }
-    ClearOurArray();
-    return moves;
-}
 
 void ClickSquare(CChessDlg& window, int s) {
     ui::test::ClickAt(window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
@@ -57,7 +43,7 @@ TEST_F(FullGameTest, AGameAgainstTheComputerRunsToItsEnd) {
     int computerMoves = 0;
 
     while (How_Many_Steps < Opt[MaxHalfMoves]) {
-        const std::vector<int> playerMoves = LegalMoves();
+        const std::vector<int> playerMoves = LegalMovesInEngine();
         ASSERT_FALSE(playerMoves.empty());
         seed = seed * 1664525u + 1013904223u;
         const int move = playerMoves[(seed >> 8) % playerMoves.size()];
@@ -68,7 +54,7 @@ TEST_F(FullGameTest, AGameAgainstTheComputerRunsToItsEnd) {
         PlayHalfMove(move / 64, move % 64);
         int turn = 1;
         if (Check < 2 && How_Many_Steps < Opt[MaxHalfMoves]) {
-            const std::vector<int> replies = LegalMoves();
+            const std::vector<int> replies = LegalMovesInEngine();
             GDT = 9999;
             SuperIntellect(0);
             Opt[SearchDepth] = Deep_Look;

@@ -19,6 +19,7 @@ namespace {
 
 using tavlorex::test::BoardProblems;
 using tavlorex::test::GameView;
+using tavlorex::test::LegalMovesInEngine;
 using tavlorex::test::MoveName;
 using tavlorex::test::PlayHalfMove;
 
@@ -31,7 +32,8 @@ struct Perft {
 
     void Walk(int ply) {
         if (ply == static_cast<int>(counts.size()) || !failure.empty()) return;
-        for (const auto& [from, to] : LegalMoves()) {
+        for (const int move : LegalMovesInEngine()) {
+            const int from = move / 64, to = move % 64;
             const int code = Chess_Board[from];
             const bool promotion = (code == 1 || code == 2) && (to / 8 == 0 || to / 8 == 7);
             for (int piece = promotion ? 0 : 3; piece <= 3 && failure.empty(); ++piece) {
@@ -39,21 +41,6 @@ struct Perft {
                 Make(from, to, ply, promotion ? piece : -1);
             }
         }
-    }
-
-    static std::vector<std::pair<int, int>> LegalMoves() {
-        std::vector<std::pair<int, int>> moves;
-        for (int square = 0; square < 64; ++square) {
-            const PieceGenerator generator = CheckCorrect(square);
-            if (!generator) continue;
-            ClearOurArray();
-            if (!InitOurArray(generator, square)) continue;
-            for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
-                if (Array_Move_Figure[slot] != -1)
-                    moves.emplace_back(square, Array_Move_Figure[slot]);
-        }
-        ClearOurArray();
-        return moves;
     }
 
     void Make(int from, int to, int ply, int piece) {

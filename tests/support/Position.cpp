@@ -49,6 +49,21 @@ bool parseBoard(std::string_view text, std::array<int, 64>& board) {
 
 std::string MoveName(int move) { return SquareName(move / 64) + SquareName(move % 64); }
 
+std::vector<int> LegalMovesInEngine() {
+    std::vector<int> moves;
+    for (int square = 0; square < 64; ++square) {
+        const PieceGenerator generator = CheckCorrect(square);
+        if (!generator) continue;
+        ClearOurArray();
+        if (!InitOurArray(generator, square)) continue;
+        for (int slot = 0; slot < How_Many_Checking_Fields; ++slot)
+            if (Array_Move_Figure[slot] != -1)
+                moves.push_back(square * 64 + Array_Move_Figure[slot]);
+    }
+    ClearOurArray();
+    return moves;
+}
+
 bool SetUpPosition(std::string_view fen) {
     const std::vector<std::string> f = fieldsOf(fen);
     if (f.size() < 4 || f.size() > 6 || (f[1] != "w" && f[1] != "b")) return false;

@@ -3,6 +3,7 @@
 // Setting up and describing engine positions in tests, one readable line each.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/SquareName.h"
 
@@ -33,6 +34,10 @@ inline int SquareOf(std::string_view name) { return SquareOfName(name); }
 using ::SquareName;
 // Move index from * 64 + to -> "e2e4".
 std::string MoveName(int move);
+
+// The side to move's legal half-moves in the engine's state as the engine lists them, from * 64 +
+// to (a promotion once); the engine's target list is left cleared.
+std::vector<int> LegalMovesInEngine();
 
 // Empty when Chess_Board and OBJ agree square by square; otherwise what is wrong.
 std::string BoardProblems();
