@@ -29,11 +29,6 @@ constexpr int White = 1, Black = 0;
 
 class GameClockFilesTest : public GameFixture {
 protected:
-    void NewGameWith(int minutes, int increment) {
-        ProgramOpt.numbers[ClockMinutes] = minutes;
-        ProgramOpt.numbers[ClockIncrement] = increment;
-        ResetGame();
-    }
     // 10+5: White spends 7 s on e4, Black 12 s on e5, then White thinks 20 s and saves.
     void PlayAndSave(const std::string& name) {
         NewGameWith(10, 5);

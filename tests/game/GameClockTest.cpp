@@ -35,12 +35,6 @@ constexpr int White = 1, Black = 0;
 
 class GameClockTest : public GameFixture {
 protected:
-    // A new game as "Новая игра" starts it, under the settings' control.
-    void NewGameWith(int minutes, int increment) {
-        ProgramOpt.numbers[ClockMinutes] = minutes;
-        ProgramOpt.numbers[ClockIncrement] = increment;
-        ResetGame();
-    }
     ui::Colour FaceColour(int side) {
         const ui::Rect r = ClockRect(side);
         return ui::test::ClientPixel(*window, r.left + 4, r.top + 4);

@@ -5,6 +5,7 @@
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
+#include "game/NewGame.h"
 #include "settings/ProgramOptions.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Position.h"
@@ -22,6 +23,12 @@ void GameFixture::SetUp() {
     inFolder_.emplace(folder_->Path());
     window = std::make_unique<CChessDlg>();
     window->Create();
+}
+
+void GameFixture::NewGameWith(int minutes, int increment) {
+    ProgramOpt.numbers[ClockMinutes] = minutes;
+    ProgramOpt.numbers[ClockIncrement] = increment;
+    ResetGame();
 }
 
 std::string GameFixture::WriteInFolder(const std::string& name, const std::string& bytes) const {

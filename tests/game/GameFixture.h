@@ -27,6 +27,8 @@ protected:
     // Sets up the position (see SetUpPosition) with the status it has, an empty move list, for
     // two people.
     static void StartFrom(const char* fen);
+    // A new game as "Новая игра" starts it, under the time control the settings give.
+    static void NewGameWith(int minutes, int increment);
     // Clicks the two squares of a half-move on the board, as a player does.
     void ClickHalfMove(const char* from, const char* to);
     // A path in the test's working folder.
