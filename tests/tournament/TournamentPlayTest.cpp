@@ -38,13 +38,7 @@ class PostponedGame : public TournamentWindowTest,
 TEST_P(PostponedGame, ComesBackAsTheSettingsSay) {
     const AutoloadCase& c = GetParam();
     ScriptedUser& user = *this->user;
-    WriteTournament("Кубок", FreshTournament(3));
-    Opt[AutoloadPostponedGame] = 0;
-    user.AnswerOpenFile("Кубок.cht");
-    ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
-    Move("e2", "e4");
-    user.AnswerSaveFile("партия.chp");
-    ui::test::SendCommand(*dlg, ID_SAVE_GAME);
+    SaveTheFirstMoveOfACup("партия.chp");
     ui::test::SendCommand(*dlg, ID_POSTPONE_TOURNAMENT);
     ASSERT_EQ(cp1251::ToUtf8(ReadBack("Кубок").GameFileName), "партия.chp")
         << "kept in code page 1251";
@@ -111,13 +105,7 @@ TEST_F(TournamentWindowTest, AGameNamedOutsideTheWorkingFolderIsNotLoaded) {
 // postponed.
 TEST_F(TournamentWindowTest, APostponedGameIsNamedSoThatItComesBack) {
     ScriptedUser& user = *this->user;
-    WriteTournament("Кубок", FreshTournament(3));
-    Opt[AutoloadPostponedGame] = 0;
-    user.AnswerOpenFile("Кубок.cht");
-    ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
-    Move("e2", "e4");
-    user.AnswerSaveFile("партия李.chp");
-    ui::test::SendCommand(*dlg, ID_SAVE_GAME);
+    SaveTheFirstMoveOfACup("партия李.chp");
     user.AnswerMessage(ui::AnswerOk, "Турнир не отложен: партию партия李.chp нельзя указать в "
                                      "файле турнира. Сохраните ее в рабочей папке под именем из "
                                      "русских и латинских букв, цифр и знаков.");

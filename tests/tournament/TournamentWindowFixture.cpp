@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TournamentWindowFixture.h"
 
+#include "engine/kestrune.h"
 #include "formats/Cp1251.h"
+#include "platform/testing/ScriptedUserGTest.h"
+#include "res/resource.h"
+#include "settings/OptionIndex.h"
 #include "tests/support/FileBytes.h"
 #include "tournament/TournamentState.h"
 
@@ -24,6 +28,16 @@ void TournamentWindowTest::Move(const char* from, const char* to) {
         const int row = '8' - square[1];
         ui::test::ClickAt(*dlg, 45 + 40 * column + 20, 45 + 40 * row + 20);
     }
+}
+
+void TournamentWindowTest::SaveTheFirstMoveOfACup(const std::string& gameFile) {
+    WriteTournament("Кубок", FreshTournament(3));
+    Opt[AutoloadPostponedGame] = 0;
+    user->AnswerOpenFile("Кубок.cht");
+    ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
+    Move("e2", "e4");
+    user->AnswerSaveFile(gameFile);
+    ui::test::SendCommand(*dlg, ID_SAVE_GAME);
 }
 
 TournamentFileContent TournamentWindowTest::ReadBack(const std::string& name) const {
