@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/SquareName.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/coursec/CourseParser.h"
 #include "tools/coursec/CourseWriter.h"
@@ -122,7 +123,7 @@ TEST(CourseCompiler, GamesArePlayedIntoTheDiagramPosition) {
         {"e6", 4},  {"c6", 6}, {"d7", 10}, {"f3", 5}, {"e2", 3},
     };
     for (const Square& square : squares)
-        EXPECT_EQ(board[ParseSquare(square.name)], square.code) << square.name;
+        EXPECT_EQ(board[SquareOfName(square.name)], square.code) << square.name;
     EXPECT_EQ(diagram.pieces.size(), 29u);
     EXPECT_EQ(diagram.sideToMove, 0);
     EXPECT_EQ(diagram.game.size(), 15u);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "formats/SquareName.h"
 #include "tools/coursec/CourseParser.h"
 #include "tools/coursec/CoursePosition.h"
 
@@ -38,8 +39,8 @@ bool ParseMove(std::string token, CourseMove& move) {
     }
     move.kind = TakePieceLetter(token);
     if (token.size() < 5 || (token[2] != '-' && token[2] != ':')) return false;
-    move.from = ParseSquare(token.substr(0, 2));
-    move.to = ParseSquare(token.substr(3, 2));
+    move.from = SquareOfName(token.substr(0, 2));
+    move.to = SquareOfName(token.substr(3, 2));
     move.capture = token[2] == ':';
     std::string promotion = token.substr(5);
     if (!promotion.empty()) {

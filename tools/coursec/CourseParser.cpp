@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "formats/Cp1251.h"
+#include "formats/SquareName.h"
 #include "tools/coursec/CourseGame.h"
 #include "tools/coursec/CoursePosition.h"
 
@@ -143,7 +144,7 @@ void SourceParser::Pieces(int side, const std::string& value, int line) {
                 break;
             }
         }
-        const int index = ParseSquare(square);
+        const int index = SquareOfName(square);
         if (index < 0) {
             Error(line, "неизвестная фигура или поле \"" + token + "\"");
             continue;
@@ -156,15 +157,15 @@ void SourceParser::Highlights(const std::string& value, int line) {
     for (const std::string& token : Tokens(value)) {
         const auto dash = token.find('-');
         if (dash == std::string::npos) {
-            const int square = ParseSquare(token);
+            const int square = SquareOfName(token);
             if (square < 0)
                 Error(line, "неизвестное поле \"" + token + "\"");
             else
                 diagram_.highlights.push_back(square);
             continue;
         }
-        const int from = ParseSquare(token.substr(0, dash));
-        const int to = ParseSquare(token.substr(dash + 1));
+        const int from = SquareOfName(token.substr(0, dash));
+        const int to = SquareOfName(token.substr(dash + 1));
         const std::vector<int> squares =
             from < 0 || to < 0 ? std::vector<int>() : SquaresBetween(from, to);
         if (squares.empty()) {
@@ -187,7 +188,7 @@ void SourceParser::SideToMove(const std::string& value, int line) {
 
 void SourceParser::MovesOf(const std::string& value, int line) {
     if (diagram_.movesOf != -1) return Error(line, "\"ходы:\" указаны дважды");
-    diagram_.movesOf = ParseSquare(value);
+    diagram_.movesOf = SquareOfName(value);
     if (diagram_.movesOf < 0) Error(line, "неизвестное поле \"" + value + "\"");
 }
 
@@ -246,12 +247,6 @@ void SourceParser::FinishLesson() {
 void SourceParser::End() { FinishLesson(); }
 
 }  // namespace
-
-int ParseSquare(const std::string& text) {
-    if (text.size() != 2 || text[0] < 'a' || text[0] > 'h' || text[1] < '1' || text[1] > '8')
-        return -1;
-    return ('8' - text[1]) * 8 + (text[0] - 'a');
-}
 
 void ParseCourseSource(const std::string& fileName, std::istream& in, Course& course,
                        std::vector<CourseError>& errors) {

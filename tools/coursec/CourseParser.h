@@ -29,8 +29,5 @@
 void ParseCourseSource(const std::string& fileName, std::istream& in, Course& course,
                        std::vector<CourseError>& errors);
 
-// Square index of "e4"-style text (0 = a8), -1 when it names no square.
-int ParseSquare(const std::string& text);
-
 // Reads every "*.txt" file of the folder, in the order of their names.
 void LoadCourseFolder(const std::string& folder, Course& course, std::vector<CourseError>& errors);
