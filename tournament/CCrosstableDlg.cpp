@@ -16,6 +16,7 @@
 #include "tournament/TournamentReport.h"
 #include "tournament/TournamentStandings.h"
 #include "tournament/TournamentState.h"
+#include "tournament/TournamentTimeControl.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TournamentReport CCrosstableDlg::Report() const {
     const ui::Date today = ui::Today();
     char date[16];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", today.day, today.month, today.year);
-    return {name_, date, results_};
+    return {name_, date, results_, ReadTournamentTimeControl(name_)};
 }
 
 bool CCrosstableDlg::OnInitDialog() {

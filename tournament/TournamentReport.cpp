@@ -79,12 +79,15 @@ std::string ScheduledGameResult(const TournamentResults& results, const Schedule
 
 std::string TournamentReportHtml(const TournamentReport& report) {
     const std::string title = "Турнир «" + Escaped(report.name) + "»";
+    const std::string clock =
+        report.control.On() ? " Контроль времени: " + TimeControlText(report.control) + "." : "";
     return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
            title + "</title>\n<style>\n" + Style + "</style>\n</head>\n<body>\n<h1>" + title +
            "</h1>\n<p>" + Escaped(report.date) +
            ". Сыграно партий: " + std::to_string(report.results.gamesPlayed) + " из " +
            std::to_string(ScheduleGames(static_cast<int>(report.results.names.size())).size()) +
-           ".</p>\n<h2>Турнирная таблица</h2>\n" + CrosstableTable(MakeCrosstable(report.results)) +
+           "." + clock + "</p>\n<h2>Турнирная таблица</h2>\n" +
+           CrosstableTable(MakeCrosstable(report.results)) +
            "<p>В клетке — результат участника строки против участника столбца; серым — партии "
            "черными, пустые клетки — партии, еще не сыгранные. При равенстве очков выше "
            "участник с большим коэффициентом Бергера, затем с большим числом побед.</p>\n"

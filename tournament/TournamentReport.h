@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "formats/TimeControl.h"
 #include "tournament/Crosstable.h"
 
 struct TournamentReport {
     std::string name;  // the tournament's name
     std::string date;  // "18.12.2026"
     TournamentResults results;
+    TimeControl control;  // the clock of its games, none by default
 };
 
 // A whole HTML page (UTF-8) with the crosstable and the schedule.
