@@ -3,6 +3,7 @@
 
 #include "formats/Fen.h"
 #include "platform/Application.h"
+#include "tests/support/RunEvents.h"
 
 namespace tavlorex::test {
 

@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/external/ScriptedEngineFiles.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 #include <fstream>
 
 namespace tavlorex::test {
 
 namespace fs = std::filesystem;
-
-bool RunEventsUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer enough(30000);
-    while (!done() && !enough.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
 
 std::string InstallScriptedEngine(const fs::path& folder, const std::string& name,
                                   const std::vector<std::string>& script) {

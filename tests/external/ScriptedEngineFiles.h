@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The scripted engine (ScriptedEngine.cpp) installed for a test, and the waiting for what an
-// engine does, for the tests of every area that speaks to engines.
+// The scripted engine (ScriptedEngine.cpp) installed for a test, for the tests of every area that
+// speaks to engines.
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace tavlorex::test {
-
-// Runs the event loop until `done` holds or a generous bound has passed; whether it holds.
-bool RunEventsUntil(const std::function<bool()>& done);
 
 // The scripted engine as `folder`/`name` with these script lines (see ScriptedEngine.cpp),
 // replacing one installed there before; its path.

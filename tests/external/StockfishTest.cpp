@@ -9,6 +9,7 @@
 #include "formats/Fen.h"
 #include "formats/LegalMoves.h"
 #include "tests/external/EngineFixture.h"
+#include "tests/support/RunEvents.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "formats/Fen.h"
 #include "tests/external/EngineFixture.h"
+#include "tests/support/RunEvents.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "tests/game/GameFixture.h"
 #include "tests/support/ManualTimer.h"
 #include "tests/support/Position.h"
+#include "tests/support/RunEvents.h"
 #include "tests/support/TestClock.h"
 
 namespace {

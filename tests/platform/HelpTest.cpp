@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/testing/ScriptedUserGTest.h"
 #include "platform/detail/HelpViewer.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/RunEvents.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -40,10 +40,8 @@ protected:
     }
     // Lets the opener run to its end (it writes its arguments first).
     void WaitForOpener(ui::test::ScriptedUser& user, std::size_t messages) {
-        const QDeadlineTimer enough(30000);
-        while (!enough.hasExpired() &&
-               (!fs::exists(folder_ / "args") || user.Messages().size() < messages))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        tavlorex::test::RunEventsUntil(
+            [&] { return fs::exists(folder_ / "args") && user.Messages().size() >= messages; });
         for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     std::string Arguments() const { return tavlorex::test::ReadBytes(folder_ / "args"); }

@@ -17,6 +17,7 @@
 #include "tests/external/ScriptedEngineFiles.h"
 #include "settings/ProgramOptions.h"
 #include "tests/settings/SettingsFixture.h"
+#include "tests/support/RunEvents.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
