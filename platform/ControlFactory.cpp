@@ -161,7 +161,7 @@ QWidget* MakeEdit(const Making& m) {
 }
 
 QWidget* MakeListBox(const Making& m) {
-    auto* l = new QListWidget(m.parent);
+    auto* l = new ListBoxWidget(m.parent);
     l->setSelectionMode(m.Has(res::NoSelection) ? QAbstractItemView::NoSelection
                                                 : QAbstractItemView::SingleSelection);
     l->setHorizontalScrollBarPolicy(m.Has(res::HScroll) ? Qt::ScrollBarAsNeeded

@@ -2,12 +2,15 @@
 #include "platform/detail/ControlWidgets.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QFrame>
 #include <QStyleOptionViewItem>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QToolButton>
+
+#include <cmath>
 
 #include "platform/detail/DrawContextImpl.h"
 
@@ -104,6 +107,28 @@ void FitWholeLines(QListWidget& list, const ControlCore& core) {
     const int frame = 2 * list.frameWidth();
     const int lines = std::max(1, (core.templateHeight - frame) / std::max(1, line));
     list.resize(list.width(), lines * line + frame);
+}
+
+bool ListBoxWidget::event(QEvent* event) {
+    const bool used = QListWidget::event(event);
+    const qreal scale = devicePixelRatioF();
+    if (event->type() != QEvent::Paint || frameShape() == QFrame::NoFrame ||
+        scale == std::floor(scale))
+        return used;
+    // The list covers the device pixels its position and size round to; the style's frame
+    // colour goes on the outermost of them.
+    QPainter painter(this);
+    const QTransform toDevice = painter.deviceTransform();
+    const QPoint origin = toDevice.map(QPointF(0, 0)).toPoint();
+    const QRect device(origin, QSize(qRound(width() * scale), qRound(height() * scale)));
+    const QColor line = palette().color(QPalette::Window).darker(140).lighter(108);
+    const QRect edges[] = {{device.left(), device.top(), device.width(), 1},
+                           {device.left(), device.bottom(), device.width(), 1},
+                           {device.left(), device.top(), 1, device.height()},
+                           {device.right(), device.top(), 1, device.height()}};
+    for (const QRect& edge : edges)
+        painter.fillRect(toDevice.inverted().mapRect(QRectF(edge)), line);
+    return used;
 }
 
 // ---- Combo box ------------------------------------------------------------------------------

@@ -35,6 +35,16 @@ ControlCore* CoreOf(const QWidget* widget);
 // line shows cut in half (as the desktop's list boxes do).
 void FitWholeLines(QListWidget& list, const ControlCore& core);
 
+// A list box whose border keeps its one line on every side at a fractional scale, where the
+// style's line falls on device pixels cut off at the list's edges.
+class ListBoxWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
 // An automatic radio button: a click always checks it; the dialog unchecks its group.
 class RadioButtonWidget : public QRadioButton {
 public:

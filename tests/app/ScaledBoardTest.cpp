@@ -174,6 +174,32 @@ TEST_P(ScaledBoard, PiecesAreDrawnAtTheirDeviceSizeFiveLogicalPixelsIntoTheirSqu
     EXPECT_GT(maxY - minY, size * 3 / 4);
 }
 
+TEST_P(ScaledBoard, TheMoveListShowsItsBorderAllRound) {
+    // The list's outermost device pixels: those whose middle lies inside its logical rectangle.
+    const ui::Rect r = dlg->GetControl(IDC_MOVE_LIST).WindowRect();
+    const double scale = GetParam() / 100.0;
+    const int left = int(std::ceil(r.left * scale - 0.5));
+    const int top = int(std::ceil(r.top * scale - 0.5));
+    const int right = int(std::ceil(r.right * scale - 0.5)) - 1;
+    const int middleX = (left + right) / 2, middleY = int(std::lround(r.top * scale)) + 40;
+    // From the window's background into the list, a line of the border comes before its white.
+    // (Below the list lies the window's picture, with no one background to start from.)
+    struct Edge {
+        const char* name;
+        int x, y, dx, dy;
+    };
+    for (const Edge& e :
+         {Edge{"top", middleX, top - 3, 0, 1}, Edge{"left", left - 3, middleY, 1, 0},
+          Edge{"right", right + 3, middleY, -1, 0}}) {
+        SCOPED_TRACE(e.name);
+        const ui::Colour outside = At(e.x, e.y);
+        ui::Colour first = outside;
+        for (int k = 1; k <= 6 && first == outside; ++k) first = At(e.x + k * e.dx, e.y + k * e.dy);
+        EXPECT_NE(first, outside);
+        EXPECT_NE(first, kWhite);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledBoard, ::testing::Values(125, 150, 200),
                          [](const auto& info) { return std::to_string(info.param); });
 
