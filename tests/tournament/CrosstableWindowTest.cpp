@@ -33,10 +33,7 @@ protected:
         ui::test::SendCommand(*dlg, ID_LOAD_TOURNAMENT);
         user->RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) { d.Click(IDOK); })
             .AnswerMessage(ui::AnswerNo, Unsaved);
-        Move("f2", "f3");
-        Move("e7", "e5");
-        Move("g2", "g4");
-        Move("d8", "h4");
+        FoolsMate();
         ASSERT_TRUE(user->AllStepsTaken());
     }
 };

@@ -122,14 +122,6 @@ TEST_F(TournamentWindowTest, APostponedGameIsNamedSoThatItComesBack) {
 
 class WholeTournament : public TournamentWindowTest {
 protected:
-    // The quickest mate: Black mates on its second move.
-    void FoolsMate() {
-        Move("f2", "f3");
-        Move("e7", "e5");
-        Move("g2", "g4");
-        Move("d8", "h4");
-    }
-
     // The summary of a finished game names the pair and the ending; its first button closes it.
     void ExpectSummary(const std::string& players, const std::string& event) {
         user->RunDialog(IDD_GAME_RESULT, [players, event](DialogDriver& d) {

@@ -30,6 +30,13 @@ void TournamentWindowTest::Move(const char* from, const char* to) {
     }
 }
 
+void TournamentWindowTest::FoolsMate() {
+    Move("f2", "f3");
+    Move("e7", "e5");
+    Move("g2", "g4");
+    Move("d8", "h4");
+}
+
 void TournamentWindowTest::SaveTheFirstMoveOfACup(const std::string& gameFile) {
     WriteTournament("Кубок", FreshTournament(3));
     Opt[AutoloadPostponedGame] = 0;

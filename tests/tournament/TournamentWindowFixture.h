@@ -21,6 +21,8 @@ protected:
 
     // A move made with two clicks on the board, squares given as "e2".
     void Move(const char* from, const char* to);
+    // The quickest mate: Black mates on its second move.
+    void FoolsMate();
     // Loads a fresh tournament "Кубок" of three with the postponed game's autoload off, plays
     // e2-e4 in its first game and saves that game as `gameFile`.
     void SaveTheFirstMoveOfACup(const std::string& gameFile);
