@@ -35,6 +35,12 @@ void ShowCursor() {
     MainWnd->SetClientCurrentCell(cursorCell);
 }
 
+// The text typed so far shows beside the cursor, so that a typing mistake can be seen and mended.
+void SetTyped(std::string text) {
+    typed = std::move(text);
+    if (MainWnd) MainWnd->SetClientNote(typed.empty() ? "" : "Ход: " + typed);
+}
+
 // A click at the middle of the cell that shows `square`, as the mouse gives it.
 void ClickSquare(int square, const BoardInput& input) {
     const int cell = CellOfSquare(square);
@@ -63,12 +69,13 @@ std::string PiecesThatFit(const std::vector<ChessMove>& moves) {
     return list;
 }
 
-void DropLastCharacter(std::string& text) {
+std::string WithoutLastCharacter(std::string text) {
     while (!text.empty()) {
         const unsigned char last = static_cast<unsigned char>(text.back());
         text.pop_back();
         if ((last & 0xC0) != 0x80) break;  // the first byte of a UTF-8 sequence
     }
+    return text;
 }
 
 }  // namespace
@@ -79,7 +86,7 @@ int BoardCursorCell() { return cursorCell; }
 
 void ResetBoardCursor() {
     cursorCell = kStartCell;
-    typed.clear();
+    SetTyped("");
     ShowCursor();
 }
 
@@ -101,7 +108,7 @@ bool BoardKey(int key, const std::string& text, const BoardInput& input) {
     case res::KeyEnter:
         if (!typed.empty()) {
             const std::string move = typed;
-            typed.clear();
+            SetTyped("");
             PlayTypedMove(move, input);
         } else {
             ClickSquare(SquareOfCell(cursorCell), input);
@@ -115,17 +122,17 @@ bool BoardKey(int key, const std::string& text, const BoardInput& input) {
         break;  // a blank inside a typed move: "O - O"
     case res::KeyBackspace:
         if (typed.empty()) return false;
-        DropLastCharacter(typed);
+        SetTyped(WithoutLastCharacter(typed));
         return true;
     case res::KeyEscape:
         // The first Escape drops the typed text; with none it leaves as always.
         if (typed.empty()) return false;
-        typed.clear();
+        SetTyped("");
         return true;
     default: break;
     }
     if (text.empty() || typed.size() + text.size() > kMaxTyped) return !text.empty();
-    typed += text;
+    SetTyped(typed + text);
     return true;
 }
 

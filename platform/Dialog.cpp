@@ -424,7 +424,24 @@ void Dialog::Impl::PaintClient(QWidget* on) {
         painter.drawRect(
             QRect(focusFrame.left, focusFrame.top, focusFrame.Width(), focusFrame.Height())
                 .adjusted(2, 2, -3, -3));
+        if (!clientNote.isEmpty()) PaintClientNote(painter, *on);
     }
+}
+
+// In the colours of a tooltip, so that it reads as help over the picture and not as part of it.
+void Dialog::Impl::PaintClientNote(QPainter& painter, const QWidget& on) {
+    const QFontMetrics metrics(on.font());
+    const QSize size(metrics.horizontalAdvance(clientNote) + 8, metrics.height() + 4);
+    const int x = std::clamp(focusFrame.left, 0, std::max(0, on.width() - size.width()));
+    const int y = focusFrame.bottom + size.height() <= on.height() ? focusFrame.bottom
+                                                                   : focusFrame.top - size.height();
+    const QRect box(QPoint(x, y), size);
+    const QPalette& palette = on.palette();
+    painter.fillRect(box, palette.color(QPalette::ToolTipBase));
+    painter.setPen(palette.color(QPalette::ToolTipText));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setFont(on.font());
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, clientNote);
 }
 
 namespace detail {
@@ -665,6 +682,11 @@ bool Dialog::ClientHasFocus() const {
 
 void Dialog::SetClientFocusFrame(const Rect& frame) {
     impl_->focusFrame = frame;
+    if (impl_->client) impl_->client->update();
+}
+
+void Dialog::SetClientNote(const std::string& utf8) {
+    impl_->clientNote = QString::fromStdString(utf8);
     if (impl_->client) impl_->client->update();
 }
 

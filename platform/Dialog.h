@@ -156,6 +156,9 @@ public:
     void FocusNoControl();
     bool ClientHasFocus() const;
     void SetClientFocusFrame(const Rect& frame);
+    // A short note in a box just below the focus frame (above it at the bottom edge), shown
+    // while the client area has the focus; an empty text takes it away.
+    void SetClientNote(const std::string& utf8);
     // What screen readers see of the client area: a grid (a table) of rows x columns cells
     // named by ClientCellName, itself named `name`, beside the controls.
     void SetClientGrid(int rows, int columns, const std::string& name,

@@ -20,6 +20,7 @@
 class QAction;
 class QDialog;
 class QMenuBar;
+class QPainter;
 
 namespace ui {
 
@@ -60,6 +61,7 @@ struct Dialog::Impl {
     Rect cursorArea;
     int shownCursorId = 0;  // what the client area shows now
     Rect focusFrame;        // drawn while the client area has the focus
+    QString clientNote;     // shown below the focus frame meanwhile
     // What screen readers see of the client area (Accessibility.h).
     struct Grid {
         int rows = 0, columns = 0;
@@ -102,6 +104,7 @@ struct Dialog::Impl {
 
     // Painting of the client area.
     void PaintClient(QWidget* on);
+    void PaintClientNote(QPainter& painter, const QWidget& on);
     // The client area's cursor for the mouse at client x, y.
     void UpdateClientCursor(int x, int y);
 

@@ -14,8 +14,10 @@
 #include "platform/detail/ControlCore.h"
 #include "platform/detail/ControlWidgets.h"
 #include "platform/detail/DialogImpl.h"
+#include "platform/detail/DrawContextImpl.h"
 #include "res/resource.h"
 #include "tests/support/Position.h"
+#include "window/BoardGeometry.h"
 
 namespace {
 
@@ -134,6 +136,29 @@ TEST_F(BoardKeyboardTest, BackspaceAndEscapeEditTheTypedText) {
     Type("Кр");
     Press(Qt::Key_Backspace);
     EXPECT_EQ(TypedMoveText(), "К");
+}
+
+TEST_F(BoardKeyboardTest, TheTypedTextShowsBelowTheCursorUntilItIsPlayedOrDropped) {
+    StartWithFocus();
+    Board()->window()->activateWindow();  // the note, like the cursor's frame, needs the focus
+    QApplication::processEvents();
+    ASSERT_TRUE(Board()->hasFocus());
+    const ui::Rect cell = CellRect(BoardCursorCell());  // e2; the note lies over e1 below it
+    const ui::Colour note = ui::detail::FromQColor(Board()->palette().color(QPalette::ToolTipBase));
+    auto noteShown = [&] {
+        const ui::test::DevicePixels pixels = ui::test::GrabClientDevicePixels(*dlg);
+        return pixels.At(cell.left + 4, cell.bottom + 3) == note;
+    };
+    EXPECT_FALSE(noteShown());
+    Type("e2");
+    EXPECT_TRUE(noteShown());
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(noteShown());
+    Type("e2e4");
+    EXPECT_TRUE(noteShown());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Chess_Board[SquareOf("e4")], 1);
+    EXPECT_FALSE(noteShown());
 }
 
 // ---- The cursor ------------------------------------------------------------------------------
