@@ -2,8 +2,11 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/ModalWatch.h"
@@ -56,6 +59,19 @@ Answer ShowMessage(const std::string& text, const std::string& title, Buttons bu
         escape = add("Отмена", QMessageBox::RejectRole, AnswerCancel);
         break;
     }
+    // The desktop cuts a caption longer than the title bar leaves room for, and Qt sizes the box
+    // by its text alone: the box is made as wide as the caption in a title bar's usual font (the
+    // desktop's sans serif, bold, at 10 points or more) with the bar's icon and buttons, each a
+    // square of the caption's height.
+    QFont caption(QStringLiteral("Sans Serif"));
+    caption.setPointSizeF(std::max(10.0, box.font().pointSizeF() * 1.25));
+    caption.setBold(true);
+    const QFontMetrics metrics(caption);
+    const int captionWidth =
+        metrics.horizontalAdvance(box.windowTitle()) + 4 * (metrics.height() + 8);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.setDefaultButton(answers.front().first);
     if (escape) box.setEscapeButton(escape);
     // A Yes/No box cannot be closed without an answer.

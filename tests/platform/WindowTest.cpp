@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
 
@@ -57,6 +58,25 @@ void AnswerTheBoxLater(std::function<void()> then = {}) {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
         if (then) then();
     });
+}
+
+// The desktop's title bar shows a box's whole caption: the box leaves room for it in a title
+// bar's bold sans serif beside the bar's icon and buttons, however short its text.
+TEST(Windows, AMessageBoxIsWideEnoughForItsWholeCaption) {
+    int width = 0, caption = 0, line = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        width = box->width();
+        QFont bold(QStringLiteral("Sans Serif"), 10, QFont::Bold);
+        caption = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        line = QFontMetrics(bold).height();
+        box->close();
+    });
+    ui::ShowMessage("Нет.", "Подтвердите ваш выбор хода с клавиатуры", ui::Buttons::Ok,
+                    ui::Icon::Information);
+    ASSERT_GT(caption, 0);
+    EXPECT_GE(width, caption + 4 * line);
 }
 
 // Whatever closed last, a box or a dialog, or a box just before its dialog, the main window has
