@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 inline std::vector<unsigned char> ReadUnsignedBytes(const std::filesystem::path& path) {
     const std::string bytes = ReadBytes(path);
     return {bytes.begin(), bytes.end()};
+}
+
+// Bytes given by their values, to build a binary file byte by byte.
+inline std::string BytesOf(std::initializer_list<int> values) {
+    std::string bytes;
+    for (int v : values) bytes += static_cast<char>(v);
+    return bytes;
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {

@@ -8,18 +8,15 @@
 
 #include "CourseBytes.h"
 #include "formats/TutorialDiagram.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int v : values) bytes += static_cast<char>(v);
-    return bytes;
-}
+using tavlorex::test::BytesOf;
 
 TEST(TutorialDiagram, ReadsCommentaryHighlightsAndPieces) {
-    const std::string record = Bytes({1}) + StoredText("Конь ходит буквой Г, через фигуры.") +
-                               Bytes({2, 27, 63, 3, 60, 11, 4, 12, 35, 0});
+    const std::string record = BytesOf({1}) + StoredText("Конь ходит буквой Г, через фигуры.") +
+                               BytesOf({2, 27, 63, 3, 60, 11, 4, 12, 35, 0});
     TutorialDiagram diagram;
     EXPECT_EQ(ReadTutorialDiagram(StreamOf(record).get(), diagram), "");
     EXPECT_TRUE(diagram.hasCommentary);
@@ -35,7 +32,7 @@ TEST(TutorialDiagram, ReadsCommentaryHighlightsAndPieces) {
 
 TEST(TutorialDiagram, WithoutCommentaryAndHighlightsReadsOnlyPieces) {
     TutorialDiagram diagram;
-    EXPECT_EQ(ReadTutorialDiagram(StreamOf(Bytes({0, 0, 1, 63, 9})).get(), diagram), "");
+    EXPECT_EQ(ReadTutorialDiagram(StreamOf(BytesOf({0, 0, 1, 63, 9})).get(), diagram), "");
     EXPECT_FALSE(diagram.hasCommentary);
     EXPECT_TRUE(diagram.commentary.empty());
     EXPECT_TRUE(diagram.highlights.empty());
@@ -44,10 +41,10 @@ TEST(TutorialDiagram, WithoutCommentaryAndHighlightsReadsOnlyPieces) {
 }
 
 TEST(TutorialDiagram, LimitsOfTheRecordAreAccepted) {
-    std::string record = Bytes({0, 29});
+    std::string record = BytesOf({0, 29});
     for (int i = 0; i < 29; ++i) record += static_cast<char>(i);
     record += static_cast<char>(64);
-    for (int s = 0; s < 64; ++s) record += Bytes({s, 12 - s % 13});
+    for (int s = 0; s < 64; ++s) record += BytesOf({s, 12 - s % 13});
     TutorialDiagram diagram;
     EXPECT_EQ(ReadTutorialDiagram(StreamOf(record).get(), diagram), "");
     EXPECT_EQ(diagram.highlights.size(), 29u);
@@ -60,23 +57,23 @@ TEST(TutorialDiagram, DamagedRecordsAreRefusedWithTheReason) {
         std::string record;
         std::string fault;
     };
-    std::string thirty = Bytes({0, 30});
+    std::string thirty = BytesOf({0, 30});
     for (int i = 0; i < 30; ++i) thirty += static_cast<char>(i);
-    thirty += Bytes({0});
+    thirty += BytesOf({0});
     const std::vector<Case> cases = {
         {"empty file", "", "запись диаграммы обрывается"},
-        {"commentary without terminator", Bytes({1}) + StoredText("Без конца", false),
+        {"commentary without terminator", BytesOf({1}) + StoredText("Без конца", false),
          "комментарий к диаграмме не завершен"},
         {"M above 29", thirty, "выделенных полей больше 29"},
-        {"highlight above 63", Bytes({0, 2, 10, 64, 0}), "номер выделенного поля больше 63"},
-        {"piece square above 63", Bytes({0, 0, 1, 64, 1}), "номер поля фигуры больше 63"},
-        {"piece code 13", Bytes({0, 0, 2, 4, 12, 5, 13}), "код фигуры вне пределов от 0 до 12"},
-        {"piece code 255", Bytes({0, 0, 1, 4, 255}), "код фигуры вне пределов от 0 до 12"},
-        {"P above 64", Bytes({0, 0, 65}), "фигур больше 64"},
-        {"ends before M", Bytes({0}), "запись диаграммы обрывается"},
-        {"ends in the highlights", Bytes({0, 3, 1, 2}), "запись диаграммы обрывается"},
-        {"ends before P", Bytes({0, 1, 1}), "запись диаграммы обрывается"},
-        {"ends inside a piece", Bytes({0, 0, 2, 4, 12, 60}), "запись диаграммы обрывается"},
+        {"highlight above 63", BytesOf({0, 2, 10, 64, 0}), "номер выделенного поля больше 63"},
+        {"piece square above 63", BytesOf({0, 0, 1, 64, 1}), "номер поля фигуры больше 63"},
+        {"piece code 13", BytesOf({0, 0, 2, 4, 12, 5, 13}), "код фигуры вне пределов от 0 до 12"},
+        {"piece code 255", BytesOf({0, 0, 1, 4, 255}), "код фигуры вне пределов от 0 до 12"},
+        {"P above 64", BytesOf({0, 0, 65}), "фигур больше 64"},
+        {"ends before M", BytesOf({0}), "запись диаграммы обрывается"},
+        {"ends in the highlights", BytesOf({0, 3, 1, 2}), "запись диаграммы обрывается"},
+        {"ends before P", BytesOf({0, 1, 1}), "запись диаграммы обрывается"},
+        {"ends inside a piece", BytesOf({0, 0, 2, 4, 12, 60}), "запись диаграммы обрывается"},
     };
     for (const Case& c : cases) {
         TutorialDiagram diagram;

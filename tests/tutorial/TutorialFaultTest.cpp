@@ -9,8 +9,11 @@
 #include "TutorialModeFixture.h"
 #include "game/GameState.h"
 #include "res/Accelerators.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
+
+using tavlorex::test::BytesOf;
 
 void PutInt32(std::string& bytes, std::size_t at, std::int32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -26,12 +29,6 @@ constexpr std::size_t kLesson2Offset = 8, kLesson2Count = 12, kDiagram3Offset = 
 void AppendDiagram(CourseFiles& files, const std::string& record) {
     PutInt32(files.diagramIndex, kDiagram3Offset, static_cast<std::int32_t>(files.texts.size()));
     files.texts += record;
-}
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int v : values) bytes += static_cast<char>(v);
-    return bytes;
 }
 
 struct FaultCase {
@@ -63,32 +60,32 @@ const std::vector<FaultCase>& PageFaults() {
          "learinlt.chs", "запись диаграммы 1 урока 2 указана за концом файла learexmt.chs"},
         {"30 highlighted squares",
          [](CourseFiles& f) {
-             std::string record = Bytes({0, 30});
+             std::string record = BytesOf({0, 30});
              for (int i = 0; i < 30; ++i) record += static_cast<char>(i);
-             AppendDiagram(f, record + Bytes({0}));
+             AppendDiagram(f, record + BytesOf({0}));
          },
          "learexmt.chs", "выделенных полей больше 29 (диаграммы 1 урока 2)"},
         {"highlighted square 64",
          [](CourseFiles& f) {
-             AppendDiagram(f, Bytes({0, 1, 64, 0}));
+             AppendDiagram(f, BytesOf({0, 1, 64, 0}));
          },
          "learexmt.chs", "номер выделенного поля больше 63 (диаграммы 1 урока 2)"},
         {"piece on square 64",
          [](CourseFiles& f) {
-             AppendDiagram(f, Bytes({0, 0, 1, 64, 1}));
+             AppendDiagram(f, BytesOf({0, 0, 1, 64, 1}));
          },
          "learexmt.chs", "номер поля фигуры больше 63 (диаграммы 1 урока 2)"},
         {"piece code 13",
          [](CourseFiles& f) {
-             AppendDiagram(f, Bytes({0, 0, 1, 10, 13}));
+             AppendDiagram(f, BytesOf({0, 0, 1, 10, 13}));
          },
          "learexmt.chs", "код фигуры вне пределов от 0 до 12 (диаграммы 1 урока 2)"},
         {"commentary without terminator",
-         [](CourseFiles& f) { AppendDiagram(f, Bytes({1}) + StoredText("Без конца", false)); },
+         [](CourseFiles& f) { AppendDiagram(f, BytesOf({1}) + StoredText("Без конца", false)); },
          "learexmt.chs", "комментарий к диаграмме не завершен (диаграммы 1 урока 2)"},
         {"diagram record cut short",
          [](CourseFiles& f) {
-             AppendDiagram(f, Bytes({0, 2, 10}));
+             AppendDiagram(f, BytesOf({0, 2, 10}));
          },
          "learexmt.chs", "запись диаграммы обрывается (диаграммы 1 урока 2)"},
     };
@@ -121,7 +118,7 @@ TEST_F(TutorialFaultTest, AnUnusableLessonIndexKeepsTheTutorialClosed) {
     const std::vector<FaultCase> cases = {
         {"no lessons",
          [](CourseFiles& f) {
-             f.lessonIndex = Bytes({0, 0});
+             f.lessonIndex = BytesOf({0, 0});
          },
          "learinht.chs", "в курсе нет ни одного урока"},
         {"lesson without diagrams",
