@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TutorialModeFixture.h"
+#include "formats/SquareName.h"
 #include "game/GameState.h"
 #include "res/Accelerators.h"
 #include "formats/ExerciseFile.h"
@@ -40,7 +41,6 @@ protected:
         ClickSquare(from);
         ClickSquare(to);
     }
-    static int Square(const std::string& name) { return ('8' - name[1]) * 8 + (name[0] - 'a'); }
 
     std::string Status() { return dlg->GetEdit(IDC_EXERCISE_STATUS).Text(); }
     bool ControlsShown() {
@@ -60,7 +60,7 @@ TEST_F(ExerciseModeTest, APlainDiagramShowsNoExerciseAndIgnoresTheBoard) {
     EXPECT_FALSE(dlg->GetControl(IDC_SHOW_SOLUTION).IsVisible());
     EXPECT_EQ(LessonCounter(), "Урок 1 из 2 · решено 0 из 2");
     ClickSquare("d4");
-    EXPECT_EQ(Chess_Board[Square("d4")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("d4")], 7);
     EXPECT_EQ(Array_Move_Figure[0], -1);
 }
 
@@ -68,15 +68,16 @@ TEST_F(ExerciseModeTest, AWrongMoveGetsTheHintOnceAndTheRightOneSolvesIt) {
     EnterOn(1, 2);
     ASSERT_TRUE(ControlsShown());
     EXPECT_EQ(Status(), "Ваш ход: белые.");
-    EXPECT_EQ(Array_Move_Figure[0], Square("a1"));  // the diagram's highlight until a click
+    EXPECT_EQ(Array_Move_Figure[0], SquareOfName("a1"));  // the diagram's highlight until a click
 
     ClickSquare("a1");  // the rook's targets are framed
-    EXPECT_NE(std::find(std::begin(Array_Move_Figure), std::end(Array_Move_Figure), Square("a8")),
-              std::end(Array_Move_Figure));
+    EXPECT_NE(
+        std::find(std::begin(Array_Move_Figure), std::end(Array_Move_Figure), SquareOfName("a8")),
+        std::end(Array_Move_Figure));
     ClickSquare("a7");  // legal, but no mate
     EXPECT_EQ(Status(), "Неверно, попробуйте еще раз.");
-    EXPECT_EQ(Chess_Board[Square("a1")], 7);
-    EXPECT_EQ(Chess_Board[Square("a7")], 0);
+    EXPECT_EQ(Chess_Board[SquareOfName("a1")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("a7")], 0);
     EXPECT_EQ(LastCommentaryLine(), "горизонтали.");
     const int lines = static_cast<int>(Lines(IDC_DIAGRAM_TEXT).size());
     Move("b2", "b7");
@@ -85,25 +86,25 @@ TEST_F(ExerciseModeTest, AWrongMoveGetsTheHintOnceAndTheRightOneSolvesIt) {
 
     ClickSquare("g8");  // not the learner's piece: nothing chosen, nothing moves
     ClickSquare("a8");
-    EXPECT_EQ(Chess_Board[Square("a8")], 0);
+    EXPECT_EQ(Chess_Board[SquareOfName("a8")], 0);
 
     Move("a1", "a8");
     EXPECT_EQ(Status(), "Отлично! Задача решена.");
-    EXPECT_EQ(Chess_Board[Square("a8")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("a8")], 7);
     EXPECT_EQ(LessonCounter(), "Урок 1 из 2 · решено 1 из 2");
     EXPECT_EQ(dlg->GetButton(IDC_SHOW_SOLUTION).Text(), "Заново");
     Move("b2", "b1");  // the board waits for "Заново"
-    EXPECT_EQ(Chess_Board[Square("b2")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("b2")], 7);
 }
 
 TEST_F(ExerciseModeTest, ALineIsAnsweredByTheProgramWithTheCoursesDefence) {
     EnterOn(1, 3);
     Move("g1", "g5");
     EXPECT_EQ(Status(), "Верно! Ответ: Крb5-c6. Ваш ход.");
-    EXPECT_EQ(Chess_Board[Square("c6")], 12);
-    EXPECT_EQ(Chess_Board[Square("b5")], 0);
-    EXPECT_EQ(Array_Move_Figure[0], Square("b5"));  // the reply is framed
-    EXPECT_EQ(Array_Move_Figure[1], Square("c6"));
+    EXPECT_EQ(Chess_Board[SquareOfName("c6")], 12);
+    EXPECT_EQ(Chess_Board[SquareOfName("b5")], 0);
+    EXPECT_EQ(Array_Move_Figure[0], SquareOfName("b5"));  // the reply is framed
+    EXPECT_EQ(Array_Move_Figure[1], SquareOfName("c6"));
     Move("h4", "h6");
     EXPECT_EQ(Status(), "Отлично! Задача решена.");
 }
@@ -113,17 +114,17 @@ TEST_F(ExerciseModeTest, TheSolutionIsPlayedAndTheExerciseCanStartAgain) {
     Move("g1", "g5");
     Command(IDC_SHOW_SOLUTION);
     EXPECT_EQ(Status(), "Решение показано на доске.");
-    EXPECT_EQ(Chess_Board[Square("h6")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("h6")], 7);
     EXPECT_EQ(LastCommentaryLine(), "Решение: 2. Лh4-h6 +.");
     EXPECT_EQ(LessonCounter(), "Урок 1 из 2 · решено 0 из 2");  // shown is not solved
 
     Command(IDC_SHOW_SOLUTION);  // "Заново"
     EXPECT_EQ(Status(), "Ваш ход: белые.");
     EXPECT_EQ(dlg->GetButton(IDC_SHOW_SOLUTION).Text(), "Показать решение");
-    EXPECT_EQ(Chess_Board[Square("g1")], 7);
-    EXPECT_EQ(Chess_Board[Square("b5")], 12);
+    EXPECT_EQ(Chess_Board[SquareOfName("g1")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("b5")], 12);
     Move("g1", "g5");
-    EXPECT_EQ(Chess_Board[Square("c6")], 12);
+    EXPECT_EQ(Chess_Board[SquareOfName("c6")], 12);
 }
 
 TEST_F(ExerciseModeTest, APromotionAsksForThePieceAndOnlyTheCoursesPieceSolves) {
@@ -134,14 +135,14 @@ TEST_F(ExerciseModeTest, APromotionAsksForThePieceAndOnlyTheCoursesPieceSolves) 
     });
     Move("c7", "c8");
     EXPECT_EQ(Status(), "Неверно, попробуйте еще раз.");
-    EXPECT_EQ(Chess_Board[Square("c7")], 1);
+    EXPECT_EQ(Chess_Board[SquareOfName("c7")], 1);
     user->RunDialog(IDD_PROMOTION, [](ui::test::DialogDriver& d) {
         d.Select(IDC_PIECE_LIST, 2);  // rook
         d.Click(IDOK);
     });
     Move("c7", "c8");
     EXPECT_EQ(Status(), "Отлично! Задача решена.");
-    EXPECT_EQ(Chess_Board[Square("c8")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("c8")], 7);
 }
 
 // The exercise board takes the game board's keys: typed moves in either alphabet, the cursor
@@ -169,7 +170,7 @@ TEST_F(ExerciseKeyboardTest, TypedMovesAndTheCursorPlayTheExercise) {
     Keys(res::KeyUp, 2);
     Keys(res::KeySpace);
     EXPECT_EQ(Status(), "Отлично! Задача решена.");
-    EXPECT_EQ(Chess_Board[Square("h6")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("h6")], 7);
 }
 
 TEST_F(ExerciseKeyboardTest, ATypedPromotionNamesItsPieceWithoutTheQuestion) {
@@ -177,10 +178,10 @@ TEST_F(ExerciseKeyboardTest, ATypedPromotionNamesItsPieceWithoutTheQuestion) {
     dlg->SetClientFocus();
     TypeMove("c8Ф");  // stalemate
     EXPECT_EQ(Status(), "Неверно, попробуйте еще раз.");
-    EXPECT_EQ(Chess_Board[Square("c7")], 1);
+    EXPECT_EQ(Chess_Board[SquareOfName("c7")], 1);
     TypeMove("c7-c8Л");
     EXPECT_EQ(Status(), "Отлично! Задача решена.");
-    EXPECT_EQ(Chess_Board[Square("c8")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("c8")], 7);
     EXPECT_TRUE(user->DialogsRun().empty());
 }
 
@@ -203,8 +204,8 @@ TEST_F(ExerciseModeTest, ACourseWithoutItsExerciseFileIsReadOnly) {
     EXPECT_FALSE(ControlsShown());
     EXPECT_EQ(LessonCounter(), "Урок 1 из 2");
     Move("a1", "a8");
-    EXPECT_EQ(Chess_Board[Square("a1")], 7);
-    EXPECT_EQ(Chess_Board[Square("a8")], 0);
+    EXPECT_EQ(Chess_Board[SquareOfName("a1")], 7);
+    EXPECT_EQ(Chess_Board[SquareOfName("a8")], 0);
 }
 
 TEST_F(ExerciseModeTest, ADamagedExerciseFileIsNamedAndTheCourseStaysReadable) {
@@ -227,7 +228,7 @@ TEST_F(ExerciseModeTest, ADamagedExerciseFileIsNamedAndTheCourseStaysReadable) {
         EXPECT_EQ(GameMode, GameModeTutorial);
         Command(IDC_NEXT_DIAGRAM);
         EXPECT_FALSE(ControlsShown());
-        EXPECT_EQ(Chess_Board[Square("a1")], 7);
+        EXPECT_EQ(Chess_Board[SquareOfName("a1")], 7);
         LeaveIfInside();
     }
 }
@@ -236,7 +237,8 @@ TEST_F(ExerciseModeTest, AnExerciseThatDoesNotFitItsDiagramIsReportedOnce) {
     CourseFiles course = FixtureCourse(TUTORIAL_EXERCISES_DIR);
     std::vector<Exercise> exercises;
     ASSERT_EQ(ParseExerciseFile(course.exercises, exercises), "");
-    exercises[0].steps[0].accepted[0] = {Square("h1"), Square("h8"), 0};  // no piece on h1
+    exercises[0].steps[0].accepted[0] = {SquareOfName("h1"), SquareOfName("h8"),
+                                         0};  // no piece on h1
     course.exercises = EncodeExerciseFile(exercises);
     InstallCourse(course);
     Opt[11] = 1;
