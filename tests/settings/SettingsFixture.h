@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/kestrune.h"
 #include "game/GameState.h"
 #include "game/StepRecords.h"
+#include "platform/SettingsStore.h"
 #include "settings/OptionTable.h"
 #include "settings/ProgramOptions.h"
 #include "tests/settings/ConfigFolder.h"
@@ -32,6 +36,12 @@ protected:
         How_Many_Steps = 0;
         GameMode = GameModeOrdinary;
         ResizeStepRecords(records, Opt[MaxHalfMoves]);
+    }
+
+    // The profile the store names as the one to load at start.
+    static std::optional<std::string> StoredDefaultName() {
+        return store::OpenStoreKey({"Software", "Tavlorex", "Version 8.28"})
+            .ReadString("DefaultName");
     }
 
     ConfigFolder folder;

@@ -20,10 +20,6 @@ using ui::test::DialogDriver;
 
 class ProfileDialog : public settings_test::SettingsTest {
 protected:
-    static std::optional<std::string> StoredDefaultName() {
-        return store::OpenStoreKey({"Software", "Tavlorex", "Version 8.28"})
-            .ReadString("DefaultName");
-    }
     static std::vector<std::string> ListedNames(DialogDriver& d) {
         ui::ComboBox names = d.dialog().GetComboBox(IDC_SP_NAME);
         std::vector<std::string> listed;

@@ -20,10 +20,6 @@ protected:
     static store::KeyPath ProfilePath(const std::string& name) {
         return {"Software", "Tavlorex", "Version 8.28", name};
     }
-    static std::optional<std::string> StoredDefaultName() {
-        return store::OpenStoreKey({"Software", "Tavlorex", "Version 8.28"})
-            .ReadString("DefaultName");
-    }
     // Writes one value into a profile as a hand-edited store would hold it.
     static void StoreValue(const std::string& profile, int index, int value) {
         store::CreateStoreKey(ProfilePath(profile))
