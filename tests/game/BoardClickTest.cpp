@@ -19,11 +19,9 @@ namespace {
 
 using namespace tavlorex::test;
 
-// Clicks the middle of a square's piece picture.
-void ClickSquare(CChessDlg& window, const char* square) {
-    const int s = SquareOf(square);
-    ui::test::ClickAt(window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
-    // The computer's answer, when the click asked for one.
+// Clicks a square, and waits for the computer's answer when the click asked for one.
+void ClickAndAnswer(CChessDlg& window, const char* square) {
+    ClickSquare(window, square);
     ui::test::FinishBackgroundWork();
 }
 
@@ -49,19 +47,19 @@ TEST(BoardSquareAtTest, TheHitGridLiesFivePixelsOffTheDrawnSquares) {
 class BoardClickTest : public GameFixture {};
 
 TEST_F(BoardClickTest, SelectsAPieceThenMovesItToATarget) {
-    ClickSquare(*window, "e2");
+    ClickAndAnswer(*window, "e2");
     EXPECT_EQ(NumbHfStep, 1);
     EXPECT_EQ(START, SquareOf("e2"));
     EXPECT_EQ(Targets(), (std::vector<int>{SquareOf("e4"), SquareOf("e3")}));
     EXPECT_TRUE(window->GetButton(IDC_CANCEL_SELECTION).IsEnabled());
 
     // Another own piece and a square that is no target leave the selection as it is.
-    ClickSquare(*window, "d2");
-    ClickSquare(*window, "e5");
+    ClickAndAnswer(*window, "d2");
+    ClickAndAnswer(*window, "e5");
     EXPECT_EQ(START, SquareOf("e2"));
     EXPECT_EQ(How_Many_Steps, 0);
 
-    ClickSquare(*window, "e4");
+    ClickAndAnswer(*window, "e4");
     EXPECT_EQ(How_Many_Steps, 1);
     EXPECT_EQ(NumbHfStep, 0);
     EXPECT_EQ(BlackOrWhite, 0);
@@ -74,30 +72,30 @@ TEST_F(BoardClickTest, SelectsNothingThatCannotMove) {
     StartFrom(
         "4k3/8/8/8/8/8/4R3/4K2r w - - 0 10");  // the rook on e2 is no pin; the king is checked
     for (const char* square : {"e2", "a1", "h1", "e8"}) {
-        ClickSquare(*window, square);
+        ClickAndAnswer(*window, square);
         EXPECT_EQ(NumbHfStep, 0) << square;
     }
     StartFrom("4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 10");  // a pinned bishop
-    ClickSquare(*window, "e2");
+    ClickAndAnswer(*window, "e2");
     EXPECT_EQ(NumbHfStep, 0);
 }
 
 TEST_F(BoardClickTest, CancellingTheSelectionDropsIt) {
-    ClickSquare(*window, "g1");
+    ClickAndAnswer(*window, "g1");
     ASSERT_EQ(NumbHfStep, 1);
     ui::test::SendCommand(*window, IDC_CANCEL_SELECTION);
     EXPECT_EQ(NumbHfStep, 0);
     EXPECT_TRUE(Targets().empty());
     EXPECT_FALSE(window->GetButton(IDC_CANCEL_SELECTION).IsEnabled());
-    ClickSquare(*window, "b1");
+    ClickAndAnswer(*window, "b1");
     EXPECT_EQ(START, SquareOf("b1"));
 }
 
 TEST_F(BoardClickTest, TakingBackByCommandRestoresThePositionAndTheList) {
-    ClickSquare(*window, "e2");
-    ClickSquare(*window, "e4");
-    ClickSquare(*window, "e7");
-    ClickSquare(*window, "e5");
+    ClickAndAnswer(*window, "e2");
+    ClickAndAnswer(*window, "e4");
+    ClickAndAnswer(*window, "e7");
+    ClickAndAnswer(*window, "e5");
     ui::test::SendCommand(*window, IDC_TAKE_BACK);
     EXPECT_EQ(MoveListEntries(), std::vector<std::string>{"1. e2-e4 "});
     EXPECT_EQ(PositionFen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -");
@@ -106,14 +104,14 @@ TEST_F(BoardClickTest, TakingBackByCommandRestoresThePositionAndTheList) {
 
 TEST_F(BoardClickTest, AtTheLimitAClickOnlySaysSo) {
     Opt[MaxHalfMoves] = 2;
-    ClickSquare(*window, "e2");
-    ClickSquare(*window, "e4");
-    ClickSquare(*window, "e7");
-    ClickSquare(*window, "e5");
+    ClickAndAnswer(*window, "e2");
+    ClickAndAnswer(*window, "e4");
+    ClickAndAnswer(*window, "e7");
+    ClickAndAnswer(*window, "e5");
     user.AnswerMessage(ui::AnswerOk,
                        "Вы произвели максимально возможное число ходов.  \nДля увеличения "
                        "продолжительности игры измените  \nсоответствующую опцию в настройках.");
-    ClickSquare(*window, "g1");
+    ClickAndAnswer(*window, "g1");
     EXPECT_EQ(NumbHfStep, 0);
     ASSERT_EQ(user.Messages().size(), 1u);
     EXPECT_EQ(user.Messages()[0].title, "Внимание!");
@@ -138,8 +136,8 @@ TEST_F(BoardClickTest, TheComputerAnswersInTheSameClickWithItsBestMove) {
                        d.Click(IDOK);
                    })
         .AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
-    ClickSquare(*window, "a2");
-    ClickSquare(*window, "a3");
+    ClickAndAnswer(*window, "a2");
+    ClickAndAnswer(*window, "a3");
     EXPECT_EQ(user.DialogsRun(), std::vector<int>{IDD_GAME_RESULT});
     // The new game that followed.
     EXPECT_EQ(How_Many_Steps, 0);
@@ -166,8 +164,8 @@ TEST_F(BoardClickTest, TheComputerDoesNotMoveAfterTheGameEnded) {
     user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDOK); })
         .AnswerMessage(ui::AnswerCancel)
         .AnswerMessage(ui::AnswerNo, "Партия окончена. Начать новую игру?");
-    ClickSquare(*window, "a1");
-    ClickSquare(*window, "a8");
+    ClickAndAnswer(*window, "a1");
+    ClickAndAnswer(*window, "a8");
     EXPECT_EQ(Check, 3);
     ui::test::ClickAt(*window, 100, 100);
     ui::test::FinishBackgroundWork();
@@ -184,8 +182,8 @@ TEST_F(BoardClickTest, WhenTheNewGameAfterAMateGivesTheComputerWhiteItMovesInThe
             d.Click(IDC_COLOR_BLACK);
             d.Click(IDOK);
         });
-    ClickSquare(*window, "a1");
-    ClickSquare(*window, "a8");
+    ClickAndAnswer(*window, "a1");
+    ClickAndAnswer(*window, "a8");
     EXPECT_EQ(BW, 1);
     EXPECT_EQ(How_Many_Steps, 1);
     EXPECT_EQ(BlackOrWhite, 0);
@@ -197,8 +195,8 @@ TEST_F(BoardClickTest, TakingBackTheComputersMateLetsItMoveAgain) {
     BW = 0;
     user.RunDialog(IDD_GAME_RESULT, [](ui::test::DialogDriver& d) { d.Click(IDOK); })
         .AnswerMessage(ui::AnswerCancel);  // the mated game stays on the board
-    ClickSquare(*window, "a2");
-    ClickSquare(*window, "a3");
+    ClickAndAnswer(*window, "a2");
+    ClickAndAnswer(*window, "a3");
     ASSERT_EQ(Check, 3);
     ui::test::SendCommand(*window, IDC_TAKE_BACK);
     EXPECT_EQ(Check, 0);

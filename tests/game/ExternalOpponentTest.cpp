@@ -61,12 +61,6 @@ protected:
         StartComputerMove();
         ASSERT_TRUE(RunEventsUntil([] { return !ComputerThinking(); }));
     }
-    // A left click on the middle of the square named `name` (White at the bottom).
-    void ClickSquare(const char* name) {
-        const int square = SquareOf(name);
-        ui::test::ClickAt(*window, kBoardOrigin + kSquareSize * (square % 8) + kSquareSize / 2,
-                          kBoardOrigin + kSquareSize * (square / 8) + kSquareSize / 2);
-    }
 
     // The lines the scripted engine received so far.
     std::vector<std::string> Received() const {
@@ -89,8 +83,8 @@ TEST_F(ExternalOpponentTest, TheRealStockfishAnswersThePlayersMoveWithALegalOne)
     ProgramOpt.numbers[ExternalLimitStrength] = 1;
     Computer = 1;
     BW = 0;  // the computer plays Black
-    ClickSquare("e2");
-    ClickSquare("e4");
+    ClickSquare(*window, "e2");
+    ClickSquare(*window, "e4");
     EXPECT_TRUE(ComputerThinking());
     EXPECT_EQ(window->GetEdit(IDC_STATUS).Text(), "Идет оценка...");
     ASSERT_TRUE(RunEventsUntil([] { return !ComputerThinking(); }));

@@ -23,9 +23,9 @@ namespace {
 
 using namespace tavlorex::test;
 
-void ClickSquare(CChessDlg& window, int s) {
-    ui::test::ClickAt(window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
-    // The computer's answer, when the click asked for one.
+// Clicks a square, and waits for the computer's answer when the click asked for one.
+void ClickAndAnswer(CChessDlg& window, int square) {
+    ClickSquare(window, square);
     ui::test::FinishBackgroundWork();
 }
 
@@ -81,8 +81,8 @@ TEST_F(FullGameTest, AGameAgainstTheComputerRunsToItsEnd) {
                                d.Click(IDOK);
                            })
                 .AnswerMessage(ui::AnswerNo, "Позиция на доске не сохранена.Сохранить позицию?");
-        ClickSquare(*window, move / 64);
-        ClickSquare(*window, move % 64);
+        ClickAndAnswer(*window, move / 64);
+        ClickAndAnswer(*window, move % 64);
         if (ends) break;
         computerMoves += static_cast<int>(expectedRecords.size()) - 1;
         const std::vector<std::string> made(StepRecords.begin() + before.engine.howManySteps,

@@ -53,11 +53,14 @@ void GameFixture::StartFrom(const char* fen) {
     Check = HaveYouCheck(BlackOrWhite);
 }
 
+void ClickSquare(CChessDlg& window, int square) {
+    ui::test::ClickAt(window, 65 + 40 * (square % 8), 65 + 40 * (square / 8));
+}
+
+void ClickSquare(CChessDlg& window, const char* name) { ClickSquare(window, SquareOf(name)); }
+
 void GameFixture::ClickHalfMove(const char* from, const char* to) {
-    for (const char* name : {from, to}) {
-        const int s = SquareOf(name);
-        ui::test::ClickAt(*window, 45 + 40 * (s % 8) + 20, 45 + 40 * (s / 8) + 20);
-    }
+    for (const char* name : {from, to}) ClickSquare(*window, name);
 }
 
 void PlayHalfMove(int from, int to) {

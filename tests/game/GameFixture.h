@@ -19,6 +19,11 @@
 
 namespace tavlorex::test {
 
+// Clicks the middle of a square's piece picture on the board (White at the bottom), as a player
+// does.
+void ClickSquare(CChessDlg& window, int square);
+void ClickSquare(CChessDlg& window, const char* name);
+
 class GameFixture : public testing::Test {
 protected:
     void SetUp() override;

@@ -43,11 +43,6 @@ Board EngineBoard() {
     return b;
 }
 
-void ClickSquare(CChessDlg& window, const char* square) {
-    const int s = SquareOf(square);
-    ui::test::ClickAt(window, 65 + 40 * (s % 8), 65 + 40 * (s / 8));
-}
-
 class ReviewTest : public GameFixture {
 protected:
     void SetUp() override {
