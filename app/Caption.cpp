@@ -3,6 +3,7 @@
 
 #include "app/CChessDlg.h"
 #include "files/StripAtLast.h"
+#include "game/GamePlayers.h"
 #include "game/GameState.h"
 #include "game/MoveNumbers.h"
 #include "game/Review.h"
@@ -22,6 +23,13 @@ std::string ReviewMark() {
     return GameIsOver() ? " (партия окончена)" : "";
 }
 
+// ". Белые - <name>, черные - <name>" for a game whose players are known, as a tournament game
+// names its pair; empty otherwise.
+std::string PlayersMark() {
+    if (!KnownPlayers.Known()) return {};
+    return ". Белые - " + KnownPlayers.white + ", черные - " + KnownPlayers.black;
+}
+
 }  // namespace
 
 std::string CaptionText() {
@@ -39,7 +47,7 @@ std::string CaptionText() {
         StripAtLast(name, '.', KeepSide::Left);
         StripAtLast(name, '/', KeepSide::Right);
         StripAtLast(name, '\\', KeepSide::Right);
-        return "Tavlorex - " + name + ReviewMark();
+        return "Tavlorex - " + name + PlayersMark() + ReviewMark();
     }
     }
 }

@@ -6,6 +6,7 @@
 #include "game/ExternalOpponent.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
+#include "game/GamePlayers.h"
 #include "game/GameState.h"
 #include "tournament/TournamentState.h"
 
@@ -47,6 +48,9 @@ PgnGame CurrentGameAsPgn(const std::string& date) {
     if (GameMode == GameModeTournament) {
         white = CurrentWhiteName();
         black = CurrentBlackName();
+    } else if (KnownPlayers.Known()) {
+        white = KnownPlayers.white;
+        black = KnownPlayers.black;
     } else if (Computer != 0) {
         (BW == 1 ? white : black) = ComputerName();
     }

@@ -216,17 +216,20 @@ void ApplyLoadedGame(const LoadedGame& game) {
     EndReview();
     GameStartClocks = StartOf(game.position);
     GameEndCause = EndCause::None;
+    KnownPlayers = {};
     ForgetPositionHistory();
     ApplyGameExtras(game.extras);
 }
 
-bool LoadGameFiles(const std::string& path) {
+bool LoadGameFiles(const std::string& path, const GamePlayers& players) {
     std::string refusal;
     const std::optional<LoadedGame> game = ReadGameFiles(path, refusal);
-    if (game)
+    if (game) {
         ApplyLoadedGame(*game);
-    else
+        KnownPlayers = players;
+    } else {
         Notice(refusal);
+    }
     DrawBoard();
     CheckGameEnd();
     return game.has_value();

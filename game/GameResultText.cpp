@@ -4,6 +4,7 @@
 #include "engine/kestrune.h"
 #include "game/GameActions.h"
 #include "game/GameEndCause.h"
+#include "game/GamePlayers.h"
 #include "game/GameState.h"
 #include "game/MoveNumbers.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 std::string PlayerName(int side) {
     if (GameMode != GameModeOrdinary) return TournamentPlayerName(side);
+    if (const std::string& known = KnownPlayerName(side); !known.empty()) return known;
     return Computer == 1 && BW == side ? "компьютер" : "неизвестен";
 }
 

@@ -9,6 +9,6 @@ struct GameResultText {
     std::string outcome;  // "<side> <event> на <move> ходу."
 };
 
-// Uses Check (2..5) or GameEndCause, BlackOrWhite, How_Many_Steps, Computer, BW, GameMode and in a tournament
-// game the names of the current pair.
+// Uses Check (2..5) or GameEndCause, BlackOrWhite, How_Many_Steps, Computer, BW, GameMode, the
+// known players and in a tournament game the names of the current pair.
 GameResultText MakeGameResultText();

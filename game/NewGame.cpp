@@ -10,6 +10,7 @@
 #include "game/GameActions.h"
 #include "game/GameClock.h"
 #include "game/GameEndCause.h"
+#include "game/GamePlayers.h"
 #include "game/GameLine.h"
 #include "game/GameState.h"
 #include "game/Hint.h"
@@ -39,6 +40,7 @@ void StartGame(const ChessPosition& start) {
     ForgetHint();
     ResetBoardTurn();
     GameEndCause = EndCause::None;
+    KnownPlayers = {};
     ForgetPositionHistory();
     StartGameClock(NewGameTimeControl());
 }

@@ -161,6 +161,9 @@ void CCrosstableDlg::OnLButtonDown(int x, int y) {
                         this) != ui::AnswerOk)
         return;
     GameToOpen = game;
+    const ScheduledGame scheduled =
+        ScheduleGames(static_cast<int>(results_.names.size()))[game - 1];
+    PlayersToOpen = {results_.names[scheduled.white], results_.names[scheduled.black]};
     OnOK();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GamePlayers.h"
 #include "platform/Dialog.h"
 #include "platform/Geometry.h"
 #include "tournament/Crosstable.h"
@@ -26,8 +27,10 @@ public:
 
     // The game a click at (x, y) of the client area picks: its schedule number, or 0.
     int GameAt(int x, int y) const;
-    // Set when a click chose a game to open; the caller opens it once the window is closed.
+    // Set when a click chose a game to open, with its pair; the caller opens it once the window
+    // is closed.
     int GameToOpen = 0;
+    GamePlayers PlayersToOpen;
 
 private:
     TournamentReport Report() const;

@@ -106,7 +106,8 @@ void ShowCrosstableOfFile() {
     if (crosstable.GameToOpen == 0) return;
     const ComputerQuestion open = StopComputerThinking();
     if (!OfferToSaveGame() ||
-        !LoadGameFiles(KeptGameBase(chosen->name, crosstable.GameToOpen) + ".chp"))
+        !LoadGameFiles(KeptGameBase(chosen->name, crosstable.GameToOpen) + ".chp",
+                       crosstable.PlayersToOpen))
         AskAgain(open);
 }
 
@@ -120,7 +121,9 @@ void ShowCrosstable() {
     if (crosstable.GameToOpen == 0) return;
     const std::string tournament = TournamentName;
     PostponeTournament();
-    if (LoadGameFiles(KeptGameBase(tournament, crosstable.GameToOpen) + ".chp")) return;
+    if (LoadGameFiles(KeptGameBase(tournament, crosstable.GameToOpen) + ".chp",
+                      crosstable.PlayersToOpen))
+        return;
     // The game's files were refused with a message: back to the tournament.
     TournamentName = tournament;
     GameMode = GameModeTournament;

@@ -5,6 +5,7 @@
 #include "TournamentWindowFixture.h"
 
 #include "engine/kestrune.h"
+#include "game/NewGame.h"
 #include "platform/testing/ScriptedUserGTest.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
@@ -76,15 +77,26 @@ TEST_F(KeptTournamentGames, TheCrosstableSavesItsPagesAndOpensAKeptGame) {
     user->AnswerSaveFile("таблица.html");
     user->AnswerMessage(ui::AnswerOk,
                         "Открыть партию 1 для просмотра?\nТекущая партия турнира будет отложена.");
-    // The kept game loads, and being finished, is summed up at once.
+    // The kept game loads, and being finished, is summed up at once, naming its pair.
     user->RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) {
+        EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_PLAYERS).Text(),
+                  "Белые - Игрок 1 , черные - Игрок 2");
         EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_EVENT).Text(),
                   "Черными объявлен мат на 2 ходу.");
-        d.Click(IDOK);
+        d.Click(IDC_RESULT_REVIEW);
     });
     ui::test::SendCommand(*dlg, ID_CROSSTABLE);
     ASSERT_TRUE(user->AllStepsTaken());
     EXPECT_EQ(GameMode, GameModeOrdinary) << "the tournament is postponed";
+    EXPECT_EQ(Caption(), "Tavlorex - 01. Белые - Игрок 1, черные - Игрок 2 (партия окончена)");
+    user->AnswerSaveFile("партия.pgn");
+    ui::test::SendCommand(*dlg, ID_EXPORT_PGN);
+    ASSERT_TRUE(user->AllStepsTaken());
+    const std::string game = ReadBytes("партия.pgn");
+    EXPECT_NE(game.find("[White \"Игрок 1\"]\n[Black \"Игрок 2\"]"), std::string::npos) << game;
+    // The names belong to the kept game alone.
+    ResetGame();
+    EXPECT_EQ(Caption(), "Tavlorex - position");
 
     const std::string html = ReadBytes("таблица.html");
     EXPECT_NE(html.find("Турнир «Кубок»"), std::string::npos);
@@ -131,6 +143,8 @@ TEST_F(KeptTournamentGames, AFinishedTournamentsCrosstableComesFromItsFile) {
         .AnswerMessage(ui::AnswerOk, "Открыть партию 1 для просмотра?")
         .AnswerMessage(ui::AnswerNo, Unsaved)
         .RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) {
+            EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_PLAYERS).Text(),
+                      "Белые - Игрок 1 , черные - Игрок 2");
             EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_EVENT).Text(),
                       "Черными объявлен мат на 2 ходу.");
             d.Click(IDC_RESULT_REVIEW);
@@ -139,6 +153,7 @@ TEST_F(KeptTournamentGames, AFinishedTournamentsCrosstableComesFromItsFile) {
     ASSERT_TRUE(user->AllStepsTaken());
     EXPECT_EQ(GameMode, GameModeOrdinary);
     EXPECT_EQ(How_Many_Steps, 4) << "the kept game is on the board";
+    EXPECT_EQ(Caption(), "Tavlorex - 01. Белые - Игрок 1, черные - Игрок 2 (партия окончена)");
     // Every game of the finished tournament is in the page: Игрок 3 won both of its games.
     const std::string html = ReadBytes("итог.html");
     EXPECT_NE(html.find("<td>1</td><td class=\"name\">1. Игрок 3</td>"), std::string::npos);
