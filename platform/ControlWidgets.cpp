@@ -111,17 +111,21 @@ void FitWholeLines(QListWidget& list, const ControlCore& core) {
 
 bool ListBoxWidget::event(QEvent* event) {
     const bool used = QListWidget::event(event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
     const qreal scale = devicePixelRatioF();
+    const bool focused = hasFocus();
     if (event->type() != QEvent::Paint || frameShape() == QFrame::NoFrame ||
-        scale == std::floor(scale))
+        (scale == std::floor(scale) && !focused))
         return used;
-    // The list covers the device pixels its position and size round to; the style's frame
-    // colour goes on the outermost of them.
+    // The list covers the device pixels its position and size round to; the frame's colour goes
+    // on the outermost of them: the style's, or the highlight while the list has the keyboard,
+    // so that Tab shows where it went also in a list that marks no entry.
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
     const QPoint origin = toDevice.map(QPointF(0, 0)).toPoint();
     const QRect device(origin, QSize(qRound(width() * scale), qRound(height() * scale)));
-    const QColor line = palette().color(QPalette::Window).darker(140).lighter(108);
+    const QColor line = focused ? palette().color(QPalette::Highlight)
+                                : palette().color(QPalette::Window).darker(140).lighter(108);
     const QRect edges[] = {{device.left(), device.top(), device.width(), 1},
                            {device.left(), device.bottom(), device.width(), 1},
                            {device.left(), device.top(), 1, device.height()},

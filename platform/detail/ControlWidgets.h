@@ -36,7 +36,8 @@ ControlCore* CoreOf(const QWidget* widget);
 void FitWholeLines(QListWidget& list, const ControlCore& core);
 
 // A list box whose border keeps its one line on every side at a fractional scale, where the
-// style's line falls on device pixels cut off at the list's edges.
+// style's line falls on device pixels cut off at the list's edges, and turns to the highlight
+// colour while the list has the keyboard focus.
 class ListBoxWidget : public QListWidget {
 public:
     using QListWidget::QListWidget;

@@ -161,6 +161,24 @@ TEST_F(BoardKeyboardTest, TheTypedTextShowsBelowTheCursorUntilItIsPlayedOrDroppe
     EXPECT_FALSE(noteShown());
 }
 
+// Tab to the move list, which marks no entry, shows by its border in the highlight colour.
+TEST_F(BoardKeyboardTest, TheMoveListShowsWhenItHasTheKeyboard) {
+    StartWithFocus();
+    Board()->window()->activateWindow();
+    QApplication::processEvents();
+    const ui::Rect list = dlg->GetControl(IDC_MOVE_LIST).WindowRect();
+    const ui::Colour highlight =
+        ui::detail::FromQColor(Board()->palette().color(QPalette::Highlight));
+    auto topBorder = [&] {
+        return ui::test::GrabClientDevicePixels(*dlg).At((list.left + list.right) / 2, list.top);
+    };
+    EXPECT_NE(topBorder(), highlight);
+    dlg->GetControl(IDC_MOVE_LIST).SetFocus();
+    EXPECT_EQ(topBorder(), highlight);
+    dlg->SetClientFocus();
+    EXPECT_NE(topBorder(), highlight);
+}
+
 // ---- The cursor ------------------------------------------------------------------------------
 
 TEST_F(BoardKeyboardTest, EnterAndSpaceAtTheCursorAreTheTwoClicks) {

@@ -73,21 +73,23 @@ TEST_F(ListBoxes, EmptyingOneStartsTheNextContentsAtTheTop) {
 }
 
 // The move list and the lesson texts: the current item (the last move shown, an entry under
-// review) looks like every other, with the keyboard on the list or elsewhere.
+// review) looks like every other, with the keyboard on the list or elsewhere (the keyboard
+// shows on the list's border, outside its entries).
 TEST_F(ListBoxes, ANoSelectionListMarksNoEntry) {
     Fill(kText, 3);
     ui::ListBox list = dlg.GetListBox(kText);
     list.SetCurSel(-1);
     QApplication::processEvents();
-    const QImage unmarked = Widget(kText).grab().toImage();
+    QWidget* entries = Widget(kText).viewport();
+    const QImage unmarked = entries->grab().toImage();
     list.SetCurSel(1);
     Widget(kText).setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(Widget(kText).hasFocus());
-    EXPECT_TRUE(Widget(kText).grab().toImage() == unmarked) << "focused on its current entry";
+    EXPECT_TRUE(entries->grab().toImage() == unmarked) << "focused on its current entry";
     Widget(kPieces).setFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(Widget(kText).grab().toImage() == unmarked) << "its current entry";
+    EXPECT_TRUE(entries->grab().toImage() == unmarked) << "its current entry";
 }
 
 TEST_F(ListBoxes, AMultiColumnListWithoutTheScrollStyleShowsItsItemsWhole) {
