@@ -3,7 +3,6 @@
 // files themselves.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 #include "app/Holidays.h"
 #include "engine/kestrune.h"
@@ -13,18 +12,11 @@
 
 namespace {
 
-// A stream over the bytes, closed when it goes.
-struct Bytes {
-    explicit Bytes(const std::string& content) : file(std::tmpfile()) {
-        std::fwrite(content.data(), 1, content.size(), file);
-        std::rewind(file);
-    }
-    ~Bytes() { std::fclose(file); }
-    std::FILE* file;
-};
+using tavlorex::test::ReadBytes;
+using tavlorex::test::StreamOf;
 
 std::string ReadAll(const char* name) {
-    return tavlorex::test::ReadBytes(std::string(TAVLOREX_TEST_DATA_DIR) + "/" + name);
+    return ReadBytes(std::string(TAVLOREX_TEST_DATA_DIR) + "/" + name);
 }
 
 TEST(TodayKey, TwoDigitsForDayAndMonth) {
@@ -43,8 +35,8 @@ struct HolidayCase {
 class HolidayReading : public ::testing::TestWithParam<HolidayCase> {};
 
 TEST_P(HolidayReading, ReadsAsFarAsTheFileIsSound) {
-    Bytes in(GetParam().file);
-    EXPECT_EQ(ReadHolidayEntries(in.file), GetParam().entries);
+    const auto in = StreamOf(GetParam().file);
+    EXPECT_EQ(ReadHolidayEntries(in.get()), GetParam().entries);
 }
 
 const std::string kLong(70, 'x');
@@ -74,8 +66,8 @@ TEST(HolidayList, AKeyMatchesOnlyAtTheStartOfAnEntry) {
 
 TEST(ShippedData, TheHolidayListIsSoundAndNamesInternationalChessDay) {
     const std::string bytes = ReadAll("holidays.chs");
-    Bytes in(bytes);
-    const std::vector<std::string> entries = ReadHolidayEntries(in.file);
+    const auto in = StreamOf(bytes);
+    const std::vector<std::string> entries = ReadHolidayEntries(in.get());
     EXPECT_EQ(std::to_string(entries.size()) + "\r\n", bytes.substr(0, bytes.find('\n') + 1));
     EXPECT_TRUE(HolidayListed(entries, "20/07"));
     EXPECT_TRUE(HolidayListed(entries, "01/01"));
@@ -89,9 +81,9 @@ TEST(ShippedData, TheHolidayListIsSoundAndNamesInternationalChessDay) {
 }
 
 TEST(ShippedData, TheInitialPositionIsTheStandardOne) {
-    Bytes in(ReadAll("source.chs"));
+    const auto in = StreamOf(ReadAll("source.chs"));
     std::fill(std::begin(Chess_Board), std::end(Chess_Board), -1);
-    EXPECT_EQ(ReadInitialPosition(in.file, nullptr), 64);
+    EXPECT_EQ(ReadInitialPosition(in.get(), nullptr), 64);
     const int expected[64] = {8, 6, 4, 10, 12, 4, 6, 8, 2, 2, 2, 2, 2, 2, 2, 2, 0,  0, 0, 0, 0, 0,
                               0, 0, 0, 0,  0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0,
                               0, 0, 0, 0,  1,  1, 1, 1, 1, 1, 1, 1, 7, 5, 3, 9, 11, 3, 5, 7};
@@ -111,9 +103,9 @@ class InitialPositionReading : public ::testing::TestWithParam<PositionCase> {};
 // the codes it had.
 TEST_P(InitialPositionReading, StopsAtTheFirstNumberThatIsNoPieceCode) {
     std::fill(std::begin(Chess_Board), std::end(Chess_Board), 5);
-    Bytes in(GetParam().file);
+    const auto in = StreamOf(GetParam().file);
     std::string refused;
-    EXPECT_EQ(ReadInitialPosition(in.file, &refused), GetParam().read);
+    EXPECT_EQ(ReadInitialPosition(in.get(), &refused), GetParam().read);
     EXPECT_EQ(refused, GetParam().refused);
     for (int s = 0; s < 64; ++s) EXPECT_EQ(Chess_Board[s], s < GetParam().read ? s % 13 : 5) << s;
 }

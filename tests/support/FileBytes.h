@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A file's bytes exactly as they are on disk, to compare and to damage saved files in tests.
+// A file's bytes exactly as they are on disk, to compare and to damage saved files in tests, and
+// bytes given to a reader as a C stream.
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +36,19 @@ inline std::string BytesOf(std::initializer_list<int> values) {
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// An anonymous temporary file holding the bytes, positioned at its start.
+inline FilePtr StreamOf(const std::string& bytes) {
+    FilePtr file(std::tmpfile());
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+    return file;
 }
 
 }  // namespace tavlorex::test

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Helpers of the tutorial tests: stored texts and temporary streams holding given bytes.
+// Helpers of the tutorial tests: stored texts, and streams holding given bytes.
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "formats/Cp1251.h"
 #include "formats/TutorialCodec.h"
+#include "tests/support/FileBytes.h"
 
 // The stored bytes of a UTF-8 text (every character carried, none hitting the terminator) and
 // the terminator, unless `terminated` is false.
@@ -21,15 +20,5 @@ inline std::string StoredText(const std::string& utf8, bool terminated = true) {
     return stored;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// An anonymous temporary file holding the bytes, positioned at its start.
-inline FilePtr StreamOf(const std::string& bytes) {
-    FilePtr file(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
-    std::rewind(file.get());
-    return file;
-}
+using tavlorex::test::FilePtr;
+using tavlorex::test::StreamOf;
