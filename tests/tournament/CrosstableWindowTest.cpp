@@ -37,6 +37,15 @@ protected:
         FoolsMate();
         ASSERT_TRUE(user->AllStepsTaken());
     }
+    // The summary of the first game, kept and opened again, names its pair and the mate; the
+    // game is then looked at.
+    static void ReviewTheFirstGame(DialogDriver& d) {
+        EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_PLAYERS).Text(),
+                  "Белые - Игрок 1 , черные - Игрок 2");
+        EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_EVENT).Text(),
+                  "Черными объявлен мат на 2 ходу.");
+        d.Click(IDC_RESULT_REVIEW);
+    }
 };
 
 TEST_F(KeptTournamentGames, AFinishedGameIsKeptBesideTheTournamentFile) {
@@ -78,13 +87,7 @@ TEST_F(KeptTournamentGames, TheCrosstableSavesItsPagesAndOpensAKeptGame) {
     user->AnswerMessage(ui::AnswerOk,
                         "Открыть партию 1 для просмотра?\nТекущая партия турнира будет отложена.");
     // The kept game loads, and being finished, is summed up at once, naming its pair.
-    user->RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) {
-        EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_PLAYERS).Text(),
-                  "Белые - Игрок 1 , черные - Игрок 2");
-        EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_EVENT).Text(),
-                  "Черными объявлен мат на 2 ходу.");
-        d.Click(IDC_RESULT_REVIEW);
-    });
+    user->RunDialog(IDD_GAME_RESULT, ReviewTheFirstGame);
     ui::test::SendCommand(*dlg, ID_CROSSTABLE);
     ASSERT_TRUE(user->AllStepsTaken());
     EXPECT_EQ(GameMode, GameModeOrdinary) << "the tournament is postponed";
@@ -142,13 +145,7 @@ TEST_F(KeptTournamentGames, AFinishedTournamentsCrosstableComesFromItsFile) {
     user->AnswerSaveFile("итог.html")
         .AnswerMessage(ui::AnswerOk, "Открыть партию 1 для просмотра?")
         .AnswerMessage(ui::AnswerNo, Unsaved)
-        .RunDialog(IDD_GAME_RESULT, [](DialogDriver& d) {
-            EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_PLAYERS).Text(),
-                      "Белые - Игрок 1 , черные - Игрок 2");
-            EXPECT_EQ(d.dialog().GetControl(IDC_RESULT_EVENT).Text(),
-                      "Черными объявлен мат на 2 ходу.");
-            d.Click(IDC_RESULT_REVIEW);
-        });
+        .RunDialog(IDD_GAME_RESULT, ReviewTheFirstGame);
     ui::test::SendCommand(*dlg, ID_CROSSTABLE);
     ASSERT_TRUE(user->AllStepsTaken());
     EXPECT_EQ(GameMode, GameModeOrdinary);
