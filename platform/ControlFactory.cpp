@@ -228,7 +228,7 @@ QWidget* MakeSlider(const Making& m) {
 QWidget* MakeUpDown(const Making& m) { return Placed(new UpDownWidget(m.core, m.parent), m); }
 
 QWidget* MakeTreeView(const Making& m) {
-    auto* t = new QTreeWidget(m.parent);
+    auto* t = new TreeViewWidget(m.parent);
     t->setHeaderHidden(true);
     t->setColumnCount(1);
     t->setRootIsDecorated(m.Has(res::LinesAtRoot | res::HasButtons));

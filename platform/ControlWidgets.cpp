@@ -109,29 +109,40 @@ void FitWholeLines(QListWidget& list, const ControlCore& core) {
     list.resize(list.width(), lines * line + frame);
 }
 
-bool ListBoxWidget::event(QEvent* event) {
-    const bool used = QListWidget::event(event);
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
-    const qreal scale = devicePixelRatioF();
-    const bool focused = hasFocus();
-    if (event->type() != QEvent::Paint || frameShape() == QFrame::NoFrame ||
+void PaintItemViewBorder(QAbstractItemView& view, const QEvent& event) {
+    if (event.type() == QEvent::FocusIn || event.type() == QEvent::FocusOut) view.update();
+    const qreal scale = view.devicePixelRatioF();
+    const bool focused = view.hasFocus();
+    if (event.type() != QEvent::Paint || view.frameShape() == QFrame::NoFrame ||
         (scale == std::floor(scale) && !focused))
-        return used;
-    // The list covers the device pixels its position and size round to; the frame's colour goes
-    // on the outermost of them: the style's, or the highlight while the list has the keyboard,
+        return;
+    // The view covers the device pixels its position and size round to; the frame's colour goes
+    // on the outermost of them: the style's, or the highlight while the view has the keyboard,
     // so that Tab shows where it went also in a list that marks no entry.
-    QPainter painter(this);
+    QPainter painter(&view);
     const QTransform toDevice = painter.deviceTransform();
     const QPoint origin = toDevice.map(QPointF(0, 0)).toPoint();
-    const QRect device(origin, QSize(qRound(width() * scale), qRound(height() * scale)));
-    const QColor line = focused ? palette().color(QPalette::Highlight)
-                                : palette().color(QPalette::Window).darker(140).lighter(108);
+    const QRect device(origin, QSize(qRound(view.width() * scale), qRound(view.height() * scale)));
+    const QPalette& palette = view.palette();
+    const QColor line = focused ? palette.color(QPalette::Highlight)
+                                : palette.color(QPalette::Window).darker(140).lighter(108);
     const QRect edges[] = {{device.left(), device.top(), device.width(), 1},
                            {device.left(), device.bottom(), device.width(), 1},
                            {device.left(), device.top(), 1, device.height()},
                            {device.right(), device.top(), 1, device.height()}};
     for (const QRect& edge : edges)
         painter.fillRect(toDevice.inverted().mapRect(QRectF(edge)), line);
+}
+
+bool ListBoxWidget::event(QEvent* event) {
+    const bool used = QListWidget::event(event);
+    PaintItemViewBorder(*this, *event);
+    return used;
+}
+
+bool TreeViewWidget::event(QEvent* event) {
+    const bool used = QTreeWidget::event(event);
+    PaintItemViewBorder(*this, *event);
     return used;
 }
 

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <memory>
@@ -35,12 +36,22 @@ ControlCore* CoreOf(const QWidget* widget);
 // line shows cut in half (as the desktop's list boxes do).
 void FitWholeLines(QListWidget& list, const ControlCore& core);
 
-// A list box whose border keeps its one line on every side at a fractional scale, where the
-// style's line falls on device pixels cut off at the list's edges, and turns to the highlight
-// colour while the list has the keyboard focus.
+// The border of a list or tree view keeps its one line on every side at a fractional scale,
+// where the style's line falls on device pixels cut off at the view's edges, and turns to the
+// highlight colour while the view has the keyboard focus. Called after the view's own event.
+void PaintItemViewBorder(QAbstractItemView& view, const QEvent& event);
+
 class ListBoxWidget : public QListWidget {
 public:
     using QListWidget::QListWidget;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+class TreeViewWidget : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes as the user sees them: whole lines, no needless scroll bar, a fresh start when
-// emptied. On a template of this test's own, shaped like the lesson text and the piece choice.
+// emptied, the keyboard's focus shown. On a template of this test's own, shaped like the lesson
+// text and the piece choice, with a tree view beside them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +17,7 @@ namespace {
 using namespace res;
 
 constexpr int kLists = 9201;
-enum { kText = 2101, kPieces };
+enum { kText = 2101, kPieces, kTree };
 constexpr int kPieceSize = 42;
 
 const DialogTemplate kListsTemplate{
@@ -29,6 +30,7 @@ const DialogTemplate kListsTemplate{
     {
         {kText, ListBox, {5, 5, 150, 44}, "", NoSelection | VScroll | Border},
         {kPieces, ListBox, {5, 60, 116, 28}, "", Border | OwnerDrawFixed | MultiColumn},
+        {kTree, TreeView, {160, 5, 35, 44}, "", HasButtons},
     }};
 
 class ListBoxes : public ::testing::Test {
@@ -90,6 +92,29 @@ TEST_F(ListBoxes, ANoSelectionListMarksNoEntry) {
     Widget(kPieces).setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(entries->grab().toImage() == unmarked) << "its current entry";
+}
+
+// Tab to a list or a tree shows by its border in the highlight colour, also where no entry is
+// marked; the border is the style's again when the keyboard goes elsewhere.
+TEST_F(ListBoxes, AViewWithTheKeyboardShowsItByItsBorder) {
+    Fill(kText, 3);
+    for (int id : {kText, kTree}) {
+        SCOPED_TRACE(id);
+        QWidget& view = *dlg.impl().byId.at(id)->widget;
+        const QRgb highlight = view.palette().color(QPalette::Highlight).rgb();
+        auto topBorder = [&] {
+            QApplication::processEvents();
+            return view.grab().toImage().pixel(view.width() / 2, 0);
+        };
+        Widget(kPieces).setFocus();
+        const QRgb before = topBorder();
+        EXPECT_NE(before, highlight);
+        view.setFocus();
+        ASSERT_TRUE(view.hasFocus());
+        EXPECT_EQ(topBorder(), highlight);
+        Widget(kPieces).setFocus();
+        EXPECT_EQ(topBorder(), before);
+    }
 }
 
 TEST_F(ListBoxes, AMultiColumnListWithoutTheScrollStyleShowsItsItemsWhole) {
