@@ -321,7 +321,6 @@ inline constexpr int IDC_CLOCK_GROUP = 2315;
 inline constexpr int IDC_CLOCK_MINUTES_LABEL = 2316;
 inline constexpr int IDC_CLOCK_INCREMENT_LABEL = 2317;
 inline constexpr int IDC_TP_CLOCK_LABEL = 2318;  // page "Турниры": the games' time control
-inline constexpr int IDC_TP_CLOCK = 2319;
 
 // ---- The computer as an opponent: hints (2650..2699, 33130..33139) ---------------------------
 inline constexpr int ID_HINT = 33130;  // "Подсказка" (F9)

@@ -92,7 +92,6 @@ void SetSettingsHelpTopics(ui::Dialog& settingsDialog) {
         {2302, 2301},
         // "Турниры": the clock of a new tournament
         {2318, 2319},
-        {2319, 2319},
     });
     SetTimeControlHelpTopics(settingsDialog);
 }

@@ -33,27 +33,39 @@ TimeControl TimeControlOfListIndex(int index) {
     return kTimeControlPresets[static_cast<std::size_t>(index - 1)];
 }
 
-TimeControlFields::TimeControlFields(ui::Dialog& dialog) : dialog_(dialog) {
+TimeControlFields::TimeControlFields(ui::Dialog& dialog, ClockSettings clock)
+    : dialog_(dialog), clock_(clock) {
     dialog.HandleSelChange(IDC_CLOCK_PRESET, [this] { PresetChosen(); });
     dialog.HandleEditChange(IDC_CLOCK_MINUTES, [this] {
-        ValidateEditValue(dialog_, IDC_CLOCK_MINUTES, ProgramOpt.numbers[ClockMinutes], -1,
-                          kMaxClockMinutes + 1);
+        ValidateEditValue(dialog_, IDC_CLOCK_MINUTES, Minutes(), -1, kMaxClockMinutes + 1);
         ShowPreset();
     });
     dialog.HandleEditChange(IDC_CLOCK_INCREMENT, [this] {
-        ValidateEditValue(dialog_, IDC_CLOCK_INCREMENT, ProgramOpt.numbers[ClockIncrement], -1,
-                          kMaxClockIncrement + 1);
+        ValidateEditValue(dialog_, IDC_CLOCK_INCREMENT, Increment(), -1, kMaxClockIncrement + 1);
         ShowPreset();
     });
-    dialog.HandleCommand(IDC_CLOCK_ASK, [this] {
-        ProgramOpt.numbers[AskTimeControl] =
-            dialog_.GetButton(IDC_CLOCK_ASK).GetCheck() == 1 ? 1 : 0;
-    });
+    if (clock_ == ClockSettings::NewGame)
+        dialog.HandleCommand(IDC_CLOCK_ASK, [this] {
+            ProgramOpt.numbers[AskTimeControl] =
+                dialog_.GetButton(IDC_CLOCK_ASK).GetCheck() == 1 ? 1 : 0;
+        });
+}
+
+int& TimeControlFields::Minutes() const {
+    return ProgramOpt
+        .numbers[clock_ == ClockSettings::NewGame ? ClockMinutes : TournamentClockMinutes];
+}
+
+int& TimeControlFields::Increment() const {
+    return ProgramOpt
+        .numbers[clock_ == ClockSettings::NewGame ? ClockIncrement : TournamentClockIncrement];
 }
 
 void TimeControlFields::Show() {
+    const bool newGame = clock_ == ClockSettings::NewGame;
     dialog_.NameControls({
-        {IDC_CLOCK_PRESET, "Часы новой партии", "Без часов, обычный контроль или другой"},
+        {IDC_CLOCK_PRESET, newGame ? "Часы новой партии" : "Часы в партиях нового турнира",
+         "Без часов, обычный контроль или другой"},
         {IDC_CLOCK_MINUTES, "Минут на партию", "Время каждой стороны в начале партии"},
         {IDC_CLOCK_INCREMENT, "Секунд за ход", "Добавка к времени после каждого хода"},
     });
@@ -62,9 +74,10 @@ void TimeControlFields::Show() {
     for (int i = 0; i <= kPresetCount; ++i)
         list.AddString(TimeControlText(TimeControlOfListIndex(i)));
     list.AddString("Другой");
-    ShowEditValue(dialog_, IDC_CLOCK_MINUTES, ProgramOpt.numbers[ClockMinutes]);
-    ShowEditValue(dialog_, IDC_CLOCK_INCREMENT, ProgramOpt.numbers[ClockIncrement]);
-    dialog_.GetButton(IDC_CLOCK_ASK).SetCheck(ProgramOpt.numbers[AskTimeControl] != 0 ? 1 : 0);
+    ShowEditValue(dialog_, IDC_CLOCK_MINUTES, Minutes());
+    ShowEditValue(dialog_, IDC_CLOCK_INCREMENT, Increment());
+    if (newGame)
+        dialog_.GetButton(IDC_CLOCK_ASK).SetCheck(ProgramOpt.numbers[AskTimeControl] != 0 ? 1 : 0);
     ShowPreset();
 }
 
@@ -75,14 +88,16 @@ void TimeControlFields::PresetChosen() {
         return;
     }
     const TimeControl control = TimeControlOfListIndex(index);
-    ProgramOpt.numbers[ClockMinutes] = control.minutes;
-    ProgramOpt.numbers[ClockIncrement] = control.increment;
+    Minutes() = control.minutes;
+    Increment() = control.increment;
     ShowEditValue(dialog_, IDC_CLOCK_MINUTES, control.minutes);
     ShowEditValue(dialog_, IDC_CLOCK_INCREMENT, control.increment);
 }
 
 // The list names the control the fields hold: a usual one, none, or "Другой".
 void TimeControlFields::ShowPreset() {
-    const int index = TimeControlListIndex(NewGameSettingsTimeControl());
+    const int index =
+        TimeControlListIndex(clock_ == ClockSettings::NewGame ? NewGameSettingsTimeControl()
+                                                              : NewTournamentTimeControl());
     dialog_.GetComboBox(IDC_CLOCK_PRESET).SetCurSel(index < 0 ? kOtherIndex : index);
 }

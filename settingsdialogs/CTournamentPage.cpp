@@ -5,7 +5,6 @@
 #include "res/resource.h"
 #include "settings/EditValue.h"
 #include "settings/OptionIndex.h"
-#include "settings/TimeControlFields.h"
 
 CTournamentPage::CTournamentPage() : SettingsPage(IDD_PAGE_TOURNAMENT) {
     HandleEditChange(IDC_TP_COUNT,
@@ -16,21 +15,11 @@ CTournamentPage::CTournamentPage() : SettingsPage(IDD_PAGE_TOURNAMENT) {
     BindCheckBox(IDC_TP_AUTOLOAD, AutoloadPostponedGame, {IDC_TP_AUTOLOAD_ASK});
     BindCheckBox(IDC_TP_AUTOLOAD_ASK, AskAutoloadPostponedGame);
     BindCheckBox(IDC_TP_ASK_OVERWRITE, AskOverwriteTournament);
-    HandleSelChange(IDC_TP_CLOCK, [this] {
-        const TimeControl control = TimeControlOfListIndex(GetComboBox(IDC_TP_CLOCK).GetCurSel());
-        ProgramOpt.numbers[TournamentClockMinutes] = control.minutes;
-        ProgramOpt.numbers[TournamentClockIncrement] = control.increment;
-    });
 }
 
 bool CTournamentPage::OnInitDialog() {
     ShowEditValue(*this, IDC_TP_COUNT, Opt[DefaultParticipants]);
     ShowCheckBoxes();
-    ui::ComboBox clock = GetComboBox(IDC_TP_CLOCK);
-    for (int i = 0; i <= static_cast<int>(kTimeControlPresets.size()); ++i)
-        clock.AddString(TimeControlText(TimeControlOfListIndex(i)));
-    // A profile may hold another control: it stays until one of the list is chosen.
-    const int index = TimeControlListIndex(NewTournamentTimeControl());
-    clock.SetCurSel(index);
+    clock_.Show();
     return true;
 }

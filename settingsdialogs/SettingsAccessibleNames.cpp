@@ -41,7 +41,6 @@ void NameSettingsControls(ui::Dialog& dlg) {
         dlg.NameControls({
             {IDC_TP_COUNT, "Число участников по умолчанию", "От 3 до 13"},
             {IDC_TP_COUNT_SPIN, "Число участников по умолчанию", "Больше или меньше"},
-            {IDC_TP_CLOCK, "Часы в партиях нового турнира", "Без часов или обычный контроль"},
         });
         break;
     case IDD_PAGE_PROMOTION:

@@ -11,6 +11,7 @@
 #include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settingsdialogs/CSettingsDlg.h"
+#include "settings/TimeControlFields.h"
 #include "settings/ProgramOptions.h"
 #include "settingsdialogs/SettingsCommands.h"
 #include "settingsdialogs/SettingsPage.h"
@@ -633,19 +634,34 @@ TEST_F(SettingsDialog, TheRulesPageChoosesTheClockOfANewGameFromTheListOrByNumbe
     ProgramOpt = saved;
 }
 
-TEST_F(SettingsDialog, TheTournamentsPageChoosesTheClockOfANewTournament) {
+TEST_F(SettingsDialog, TheTournamentsPageChoosesTheClockOfANewTournamentFromTheListOrByNumbers) {
     const ProgramOptions saved = ProgramOpt;
     ProgramOpt = DefaultProgramOptions();
-    RunSettings([](DialogDriver& d, CSettingsDlg& settings) {
-        DialogDriver page = OpenTab(d, settings, Tournaments);
-        ui::ComboBox list = page.dialog().GetComboBox(IDC_TP_CLOCK);
-        ASSERT_EQ(list.GetCount(), 7);
-        EXPECT_EQ(list.GetCurSel(), 0);
-        page.Select(IDC_TP_CLOCK, 6);
-        d.Click(IDOK);
-    });
-    EXPECT_EQ(ProgramOpt.numbers[TournamentClockMinutes], 60);
-    EXPECT_EQ(ProgramOpt.numbers[TournamentClockIncrement], 0);
+    RunSettings(
+        [](DialogDriver& d, CSettingsDlg& settings) {
+            DialogDriver page = OpenTab(d, settings, Tournaments);
+            ui::ComboBox list = page.dialog().GetComboBox(IDC_CLOCK_PRESET);
+            ASSERT_EQ(list.GetCount(), 8);
+            EXPECT_EQ(list.GetItemText(7), "Другой");
+            EXPECT_EQ(list.GetCurSel(), 0);
+            page.Select(IDC_CLOCK_PRESET, 6);
+            EXPECT_EQ(Text(page, IDC_CLOCK_MINUTES), "60");
+            // The same limits and messages as the clock of a new game.
+            page.SetText(IDC_CLOCK_MINUTES, "181");
+            EXPECT_EQ(Text(page, IDC_CLOCK_MINUTES), "60");
+            page.SetText(IDC_CLOCK_INCREMENT, "61");
+            EXPECT_EQ(Text(page, IDC_CLOCK_INCREMENT), "0");
+            page.SetText(IDC_CLOCK_MINUTES, "45");
+            page.SetText(IDC_CLOCK_INCREMENT, "15");
+            EXPECT_EQ(list.GetCurSel(), 7) << "45+15 is none of the usual ones";
+            d.Click(IDOK);
+        },
+        {RangeText(0, 180), RangeText(0, 60)});
+    EXPECT_EQ(ProgramOpt.numbers[TournamentClockMinutes], 45);
+    EXPECT_EQ(ProgramOpt.numbers[TournamentClockIncrement], 15);
+    EXPECT_EQ(NewTournamentTimeControl(), (TimeControl{45, 15}));
+    EXPECT_EQ(ProgramOpt.numbers[ClockMinutes], 0) << "the clock of a new game stays";
+    EXPECT_EQ(ProgramOpt.numbers[ClockIncrement], 0);
     ProgramOpt = saved;
 }
 
