@@ -24,14 +24,6 @@ std::function<void(int)> choiceUse;
 constexpr ui::Rect kBoardArea{kBoardOrigin, kBoardOrigin, kBoardOrigin + 8 * kSquareSize,
                               kBoardOrigin + 8 * kSquareSize};
 
-// The status text, the cursor and the game commands' states follow the thinking.
-void ShowThinking(bool thinking) {
-    if (!MainWnd) return;
-    MainWnd->GetEdit(IDC_STATUS).SetText(thinking ? "Идет оценка..." : "");
-    MainWnd->SetClientCursor(thinking ? IDCUR_WAIT : 0, kBoardArea);
-    DrawBoard();
-}
-
 int LegalOrNone(int move) {
     const bool legal = move >= 0 && move < 64 * 64 && StepCorrect(move / 64, move % 64) == 1;
     return legal ? move : -1;
@@ -43,10 +35,10 @@ void Ask(ComputerQuestion question, std::function<void(int)> use) {
     UseChosenOpponent();
     AskedOfComputer = question;
     ClockFollowsState();
-    ShowThinking(true);
+    ShowComputerThinking(true);
     CurrentOpponent().Ask([use = std::move(use)](int move) {
         AskedOfComputer = ComputerQuestion::None;
-        ShowThinking(false);
+        ShowComputerThinking(false);
         use(LegalOrNone(move));
     });
 }
@@ -84,6 +76,13 @@ struct SearchTraces {
 
 }  // namespace
 
+void ShowComputerThinking(bool thinking) {
+    if (!MainWnd) return;
+    MainWnd->GetEdit(IDC_STATUS).SetText(thinking ? "Идет оценка..." : "");
+    MainWnd->SetClientCursor(thinking ? IDCUR_WAIT : 0, kBoardArea);
+    DrawBoard();
+}
+
 void StartComputerMove() {
     if (AskedOfComputer != ComputerQuestion::None) return;
     Ask(ComputerQuestion::Move, PlayAnswer);
@@ -105,7 +104,7 @@ ComputerQuestion StopComputerThinking() {
     CurrentOpponent().Cancel();
     AskedOfComputer = ComputerQuestion::None;
     ClockFollowsState();
-    ShowThinking(false);
+    ShowComputerThinking(false);
     return was;
 }
 

@@ -22,6 +22,10 @@ void AskComputerChoice(std::function<void(int move)> use);
 // before it was asked; says what that was.
 ComputerQuestion StopComputerThinking();
 
+// The status text, the wait cursor and the game commands' states: thinking, or nothing being
+// computed (also while an opponent waits on the user's answer to a question of its own).
+void ShowComputerThinking(bool thinking);
+
 // Asks again what StopComputerThinking took back, for a game that stayed on the board (a leave
 // that the user cancelled).
 void AskAgain(ComputerQuestion question);

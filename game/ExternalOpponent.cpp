@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "external/UciFailureText.h"
+#include "game/ComputerMove.h"
 #include "game/GameClock.h"
 #include "game/GameHistory.h"
 #include "platform/MessageBox.h"
@@ -60,15 +61,19 @@ void ExternalOpponent::OfferBuiltIn(const UciMoveAnswer& failed, std::function<v
     const int question = question_;
     const std::string why =
         UciFailureText(*failed.failure, engine_.Path(), engine_.Identity().name, failed.engineText);
+    // The external search is over: while the user decides, nothing is computed.
+    ShowComputerThinking(false);
     const ui::Answer choice =
         ui::ShowMessage(why + "\n\nСделать этот ход встроенным движком?", "Внешний движок",
                         ui::Buttons::YesNo, ui::Icon::Warning, MainWnd);
     // The game may have been left while the question was up.
     if (question != question_) return;
-    if (choice == ui::AnswerYes)
+    if (choice == ui::AnswerYes) {
+        ShowComputerThinking(true);
         builtIn_.Ask(std::move(answer));
-    else
+    } else {
         answer(-1);
+    }
 }
 
 void UseChosenOpponent() {

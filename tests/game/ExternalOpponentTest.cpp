@@ -125,7 +125,11 @@ TEST_F(ExternalOpponentTest, AFaultLeavesThePositionOrTheBuiltInEngineMovesInste
                 ProgramOpt.texts[ExternalEnginePath] = InFolder("no-such-engine");
             else
                 UseScriptedEngine(c.script);
-            user.AnswerMessage(takeOver);
+            // The question comes once the external search is over: nothing is computed then.
+            user.AnswerMessage(takeOver, {}, [this] {
+                EXPECT_EQ(window->GetEdit(IDC_STATUS).Text(), "");
+                EXPECT_EQ(window->ClientCursorAt(200, 200), 0);  // over the board
+            });
             const std::size_t shown = user.Messages().size();
             const GameView before = GameView::Take();
             Computer = 1;
