@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/CPositionSetupDlg.h"
 
+#include <algorithm>
+
 #include "engine/kestrune.h"
 #include "formats/EnginePosition.h"
 #include "formats/EngineStateScope.h"
 #include "formats/PositionProblem.h"
 #include "formats/SquareName.h"
+#include "game/PieceNames.h"
 #include "platform/MessageBox.h"
+#include "res/Accelerators.h"
 #include "res/resource.h"
 #include "settings/OptionIndex.h"
 #include "window/BoardColours.h"
@@ -72,6 +76,11 @@ bool CPositionSetupDlg::OnInitDialog() {
     GetButton(IDC_SETUP_KING).SetCheck(1);
     GetButton(IDC_SETUP_WHITE).SetCheck(1);
     SetBoard(position_);
+    SetClientFocusable(true);
+    SetClientGrid(8, 8, "Доска расстановки",
+                  "Стрелки выбирают поле, Enter или пробел ставят на него выбранную фигуру или "
+                  "убирают ее");
+    ShowCursor();
     return true;
 }
 
@@ -134,12 +143,54 @@ void CPositionSetupDlg::UpdateOffers() {
 void CPositionSetupDlg::OnLButtonDown(int x, int y) {
     const int col = (x - kOrigin) / kSquare, row = (y - kOrigin) / kSquare;
     if (x < kOrigin || y < kOrigin || col > 7 || row > 7) return;
-    int& code = position_.board[row * 8 + col];
+    Place(row * 8 + col);
+}
+
+void CPositionSetupDlg::Place(int square) {
+    int& code = position_.board[square];
     const int chosen = ChosenCode();
     // A second click with the same piece takes it off again.
     code = code == chosen ? 0 : chosen;
     UpdateOffers();
     RepaintNow();
+    ClientCellsChanged();
+}
+
+bool CPositionSetupDlg::OnClientKey(const ui::KeyStroke& key) {
+    if ((key.modifiers & (res::ModCtrl | res::ModAlt)) != 0) return false;
+    int col = cursor_ % 8, row = cursor_ / 8;
+    switch (key.key) {
+    case res::KeyLeft: col = std::max(0, col - 1); break;
+    case res::KeyRight: col = std::min(7, col + 1); break;
+    case res::KeyUp: row = std::max(0, row - 1); break;
+    case res::KeyDown: row = std::min(7, row + 1); break;
+    case res::KeyEnter:
+    case res::KeySpace: Place(cursor_); return true;
+    default: return false;
+    }
+    cursor_ = row * 8 + col;
+    ShowCursor();
+    return true;
+}
+
+void CPositionSetupDlg::ShowCursor() {
+    SetClientFocusFrame(ClientCellRect(cursor_));
+    SetClientCurrentCell(cursor_);
+}
+
+std::string CPositionSetupDlg::ClientToolTip(int x, int y) {
+    const int col = (x - kOrigin) / kSquare, row = (y - kOrigin) / kSquare;
+    if (x < kOrigin || y < kOrigin || col > 7 || row > 7) return {};
+    return ClientCellName(row * 8 + col);
+}
+
+std::string CPositionSetupDlg::ClientCellName(int cell) {
+    return SquareWithPiece(cell, position_.board[cell]);
+}
+
+ui::Rect CPositionSetupDlg::ClientCellRect(int cell) {
+    const int x = kOrigin + cell % 8 * kSquare, y = kOrigin + cell / 8 * kSquare;
+    return {x, y, x + kSquare, y + kSquare};
 }
 
 void CPositionSetupDlg::OnPaint(ui::DrawContext& dc) {

@@ -179,7 +179,5 @@ void PlayTypedMove(const std::string& text, const BoardInput& input) {
 
 std::string SquareDescription(int square) {
     // What is drawn there: a past position while one is looked at.
-    const int code = CurrentShownPosition().board[square];
-    const std::string piece = PieceName(code);
-    return SquareName(square) + ", " + (piece.empty() ? "пусто" : piece);
+    return SquareWithPiece(square, CurrentShownPosition().board[square]);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PieceNames.h"
 
+#include "formats/SquareName.h"
+
 namespace {
 
 // By (code - 1) / 2: pawn, bishop, knight, rook, queen, king.
@@ -18,4 +20,9 @@ std::string PieceName(int code) {
     if (!IsPiece(code)) return "";
     const int kind = (code - 1) / 2;
     return std::string((code % 2) ? kWhite[kind] : kBlack[kind]) + " " + kKinds[kind];
+}
+
+std::string SquareWithPiece(int square, int code) {
+    const std::string piece = PieceName(code);
+    return SquareName(square) + ", " + (piece.empty() ? "пусто" : piece);
 }

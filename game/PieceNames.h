@@ -7,3 +7,5 @@
 std::string PieceKindName(int code);
 // "белый конь", "чёрная пешка"; "" for a code that is no piece.
 std::string PieceName(int code);
+// "e4, белый конь", "d5, пусто": a square (0 a8 .. 63 h1) and the piece code standing on it.
+std::string SquareWithPiece(int square, int code);

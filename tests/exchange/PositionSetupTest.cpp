@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The position set-up dialog: placing pieces by clicks, what it offers, what it refuses, and the
+// The position set-up dialog: placing pieces by clicks and from the keyboard, what it offers, what it refuses, and the
 // game that starts from the position set up.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "game/GameState.h"
 #include "game/TakeBackMove.h"
 #include "platform/Clipboard.h"
+#include "res/Accelerators.h"
 #include "res/resource.h"
 #include "tests/game/GameFixture.h"
 
@@ -35,6 +36,33 @@ void ClickSquare(DialogDriver& d, const char* name) {
 std::string CurrentFen() { return WriteFen(ReadGameHistory().positions.back()); }
 
 class PositionSetupTest : public GameFixture {};
+
+// The arrows move the board's cursor (from e2), Enter and Space act as a click on its square;
+// screen readers and tooltips name each square with what stands on it.
+TEST_F(PositionSetupTest, TheKeyboardPlacesPiecesAsClicksDo) {
+    user.RunDialog(IDD_POSITION_SETUP, [](DialogDriver& d) {
+        d.Click(IDC_SETUP_CLEAR);
+        d.dialog().SetClientFocus();
+        d.PressKey(res::KeyUp);
+        d.PressKey(res::KeyUp);
+        d.PressKey(res::KeySpace);
+        EXPECT_EQ(d.dialog().ClientCellName(36), "e4, белый король");
+        d.PressKey(res::KeyRight);
+        d.Click(IDC_SETUP_BLACK);
+        d.dialog().SetClientFocus();
+        d.PressKey(res::KeyEnter);
+        EXPECT_EQ(d.dialog().ClientCellName(37), "f4, чёрный король");
+        EXPECT_EQ(d.dialog().ClientToolTip(10 + 40 * 5 + 20, 10 + 40 * 4 + 20),
+                  "f4, чёрный король");
+        d.PressKey(res::KeyEnter);  // the same piece again takes it off
+        EXPECT_EQ(d.dialog().ClientCellName(37), "f4, пусто");
+        for (int i = 0; i < 9; ++i) d.PressKey(res::KeyRight);  // the cursor stops at the edge
+        d.PressKey(res::KeySpace);
+        EXPECT_EQ(d.dialog().ClientCellName(39), "h4, чёрный король");
+        d.Click(IDCANCEL);
+    });
+    SetUpPositionCommand();
+}
 
 TEST_F(PositionSetupTest, ClicksPlacePiecesAndOkStartsTheGame) {
     user.RunDialog(IDD_POSITION_SETUP, [](DialogDriver& d) {
