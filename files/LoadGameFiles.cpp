@@ -139,7 +139,7 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names, std:
     if (!positionText) return tooLarge(names[0]);
     const std::optional<int> count = ReadHalfMoveCount(*positionText);
     if (!count) {
-        Notice("Файл " + names[0] + " повреждён. Загрузка игры невозможна.");
+        Notice("Файл " + names[0] + " поврежден. Загрузка игры невозможна.");
         return std::nullopt;
     }
     if (*count > Opt[MaxHalfMoves] || *count > static_cast<int>(StepRecords.size())) {
@@ -147,7 +147,7 @@ std::optional<LoadedGame> ReadGame(const std::array<std::string, 3>& names, std:
         return std::nullopt;
     }
     auto damaged = [&Notice](const std::string& name) {
-        Notice("Файл " + name + " повреждён. Загрузка игры невозможна.");
+        Notice("Файл " + name + " поврежден. Загрузка игры невозможна.");
         return std::nullopt;
     };
     LoadedGame game;

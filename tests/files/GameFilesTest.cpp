@@ -196,7 +196,7 @@ TEST_F(GameFilesTest, ADamagedFileIsRefusedAndTheGameStaysAsItWas) {
         WriteBytes(InFolder("bad.chr"), d.chr);
         WriteBytes(InFolder("bad.chn"), d.chn);
         user.AnswerMessage(ui::AnswerOk,
-                           "Файл " + InFolder(d.file) + " повреждён. Загрузка игры невозможна.");
+                           "Файл " + InFolder(d.file) + " поврежден. Загрузка игры невозможна.");
         EXPECT_FALSE(LoadGameFiles(InFolder("bad.chp"))) << d.what;
         EXPECT_EQ(before.DifferencesTo(GameView::Take()), "") << d.what;
         EXPECT_EQ(GameFileNames[0], InFolder("sound.chp")) << d.what;
