@@ -323,7 +323,7 @@ inline constexpr int IDC_CLOCK_INCREMENT_LABEL = 2317;
 inline constexpr int IDC_TP_CLOCK_LABEL = 2318;  // page "Турниры": the games' time control
 
 // ---- The computer as an opponent: hints (2650..2699, 33130..33139) ---------------------------
-inline constexpr int ID_HINT = 33130;  // "Подсказка" (F9)
+inline constexpr int ID_HINT = 33130;      // "Подсказка" (F9)
 inline constexpr int IDD_OPPONENT = 2670;  // "Соперник компьютера"
 inline constexpr int ID_OPPONENT = 33131;  // "Игра" -> "Соперник компьютера..."
 inline constexpr int IDC_OP_BUILT_IN = 2671;

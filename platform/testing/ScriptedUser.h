@@ -113,8 +113,8 @@ public:
     // ---- What was shown ------------------------------------------------------------------
     const std::vector<ShownMessage>& Messages() const;
     const std::vector<ShownFileDialog>& FileDialogs() const;
-    const std::vector<int>& DialogsRun() const;  // template ids in the order they ran
-    const std::vector<int>& HelpShown() const;   // topic ids; 0 for the contents
+    const std::vector<int>& DialogsRun() const;      // template ids in the order they ran
+    const std::vector<int>& HelpShown() const;       // topic ids; 0 for the contents
     const std::vector<Sound>& SoundsPlayed() const;  // recorded; none reaches the speakers
     bool AllStepsTaken() const;
 

@@ -3,7 +3,6 @@
 // files themselves.
 #include <gtest/gtest.h>
 
-
 #include "app/Holidays.h"
 #include "engine/kestrune.h"
 #include "game/InitialPosition.h"

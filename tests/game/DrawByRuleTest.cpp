@@ -128,9 +128,8 @@ TEST_F(DrawByRuleTest, AnEnPassantCaptureCountsOnlyWhenItIsLegal) {
          "e8d8 e1d1 d8e8 d1e1 e8f8 e1f1 f8e8 f1e1 e8d8 e1d1 d8e8 d1e1 ", 13,
          "Ничья: троекратное повторение позиции на 7 ходу."},
         // Taking would open the fourth rank to the rook: there is no such possibility.
-        {"pinned", "8/8/8/8/k4p1R/8/4P3/4K3 w - - 0 1",
-         "a4a5 e1d1 a5a4 d1e1 a4a3 e1f1 a3a4 f1e1 ", 9,
-         "Ничья: троекратное повторение позиции на 5 ходу."},
+        {"pinned", "8/8/8/8/k4p1R/8/4P3/4K3 w - - 0 1", "a4a5 e1d1 a5a4 d1e1 a4a3 e1f1 a3a4 f1e1 ",
+         9, "Ничья: троекратное повторение позиции на 5 ходу."},
     };
     for (const Case& c : cases) {
         StartFrom(c.fen);
