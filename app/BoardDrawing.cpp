@@ -102,7 +102,11 @@ void UpdateGameCommands(CChessDlg& dlg, const ShownPosition& shown) {
     const bool gameEnds = idle && NumbHfStep != 1 && GameMode != GameModeTutorial && !over;
     dlg.EnableMenuItem(IDC_RESIGN, gameEnds);
     dlg.EnableMenuItem(IDC_DRAW, gameEnds);
-    dlg.GetControl(IDC_MOVE_LIST).Show(Opt[ShowMoveList] != 0 && GameMode != GameModeTutorial);
+    const bool moveList = Opt[ShowMoveList] != 0 && GameMode != GameModeTutorial;
+    dlg.GetControl(IDC_MOVE_LIST).Show(moveList);
+    // The picture stands in the place of a hidden move list; behind a shown one, which keeps to
+    // whole lines, its lower edge would show below the list.
+    dlg.GetControl(IDC_DECORATION).Show(!moveList && GameMode != GameModeTutorial);
     UpdateReviewCommands(dlg);
 }
 

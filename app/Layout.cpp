@@ -22,8 +22,7 @@ void app::SetLayout(int layout) {
         for (int id : {IDC_EXERCISE_STATUS, IDC_SHOW_SOLUTION}) dlg.GetControl(id).Show(false);
     dlg.GetControl(IDC_LESSON_SLIDER).Enable(Opt[FastLessonNavigation] != 0);
     dlg.GetControl(IDC_DIAGRAM_SLIDER).Enable(Opt[FastDiagramNavigation] != 0);
-    for (int id : {IDC_CANCEL_SELECTION, IDC_TAKE_BACK, IDC_RESIGN, IDC_DRAW, IDC_DECORATION,
-                   IDC_SIDE_TO_MOVE})
+    for (int id : {IDC_CANCEL_SELECTION, IDC_TAKE_BACK, IDC_RESIGN, IDC_DRAW, IDC_SIDE_TO_MOVE})
         dlg.GetControl(id).Show(!tutorial);
     dlg.GetControl(IDC_STATUS).Show(!tutorial && Computer != 0);
     for (int command : {ID_NEW_GAME, ID_SAVE_GAME, ID_LOAD_GAME, ID_NEW_TOURNAMENT,

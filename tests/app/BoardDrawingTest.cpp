@@ -6,6 +6,7 @@
 #include "app/BoardDrawing.h"
 #include "platform/DrawContext.h"
 #include "res/resource.h"
+#include "settings/OptionIndex.h"
 #include "window/BoardColours.h"
 
 namespace {
@@ -95,6 +96,25 @@ TEST_F(BoardPixels, TheWindowShowsTheSurfaceAtItsTopLeftCorner) {
     Start();
     for (auto [x, y] : {std::pair{42, 42}, {322, 42}, {41, 300}, {60, 60}, {393, 405}})
         EXPECT_EQ(ui::test::ClientPixel(*dlg, x, y), At(x, y)) << x << "," << y;
+}
+
+TEST_F(BoardPixels, ThePictureShowsOnlyInThePlaceOfAHiddenMoveList) {
+    Start();
+    const ui::Rect list = dlg->GetControl(IDC_MOVE_LIST).WindowRect();
+    const ui::Rect picture = dlg->GetControl(IDC_DECORATION).WindowRect();
+    // Cut to whole lines, the list ends above the picture's lower edge.
+    ASSERT_LT(list.bottom + 1, picture.bottom);
+    const int x = (picture.left + picture.right) / 2;
+    auto belowTheList = [&] {
+        const ui::test::DevicePixels pixels = ui::test::GrabClientDevicePixels(*dlg);
+        return std::pair{pixels.At(x, picture.bottom - 2), pixels.At(x, picture.bottom + 2)};
+    };
+    const auto [strip, background] = belowTheList();
+    EXPECT_EQ(strip, background) << "the picture's edge shows below the move list";
+    Opt[ShowMoveList] = 0;
+    DrawBoard();
+    EXPECT_TRUE(dlg->GetControl(IDC_DECORATION).IsVisible());
+    EXPECT_NE(belowTheList().first, belowTheList().second) << "the picture fills the list's place";
 }
 
 // ---- The enable states ---------------------------------------------------------------------
