@@ -5,11 +5,9 @@
 #include <string>
 
 #include "formats/LegalMoves.h"
+#include "formats/PieceKind.h"
 
 namespace {
-
-// Piece kinds as the engine counts them: (code + 1) / 2.
-enum Kind { Pawn = 1, Bishop = 2, Knight = 3, Rook = 4, Queen = 5, King = 6 };
 
 // One sign of the text: a piece letter, a file, a rank or a separator.
 struct Sign {
@@ -175,7 +173,7 @@ MoveTextMatch ParseMoveText(const ChessPosition& position, std::string_view raw)
     const Pattern& p = *pattern;
     const bool fullStart = p.fromCol != -1 && p.fromRow != -1;
     for (const ChessMove& m : legal) {
-        const int kind = (position.board[m.from] + 1) / 2;
+        const int kind = KindOf(position.board[m.from]);
         if (m.to != p.to) continue;
         if (p.kind != 0 ? kind != p.kind : !fullStart && kind != Pawn) continue;
         if (p.fromCol != -1 && m.from % 8 != p.fromCol) continue;

@@ -3,12 +3,13 @@
 
 #include "formats/GameStatus.h"
 #include "formats/MoveKind.h"
+#include "formats/PieceKind.h"
 #include "formats/SquareName.h"
 
 std::string PieceLetter(int code) {
     static const char* const letters[] = {"", "", "С", "К", "Л", "Ф", "Кр"};
     if (code < 1 || code > 12) return "";
-    return letters[(code + 1) / 2];
+    return letters[KindOf(code)];
 }
 
 std::string StatusMark(int status) {

@@ -5,13 +5,12 @@
 
 #include "formats/GameStatus.h"
 #include "formats/LegalMoves.h"
+#include "formats/PieceKind.h"
 #include "formats/SquareName.h"
 
 namespace {
 
 constexpr char kPieceLetters[] = {'?', '?', 'B', 'N', 'R', 'Q', 'K'};  // by kind 1..6
-
-int KindOf(int code) { return (code + 1) / 2; }  // 1 pawn .. 6 king
 
 std::string Disambiguation(const ChessPosition& before, const ChessMove& move) {
     const int code = before.board[move.from];

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/MatingMaterial.h"
 
+#include "formats/PieceKind.h"
+
 namespace {
 
-// Piece kinds as the codes give them: (code + 1) / 2.
-enum Kind { Pawn = 1, Bishop = 2, Knight = 3, Rook = 4, Queen = 5, King = 6 };
-
-int KindOf(int code) { return (code + 1) / 2; }
 int SideOf(int code) { return code % 2; }
 int SquareColour(int square) { return (square / 8 + square % 8) % 2; }
 

@@ -3,11 +3,9 @@
 
 #include <cstdlib>
 
+#include "formats/PieceKind.h"
+
 namespace {
-
-constexpr int Pawn = 1, King = 6;
-
-int KindOf(int code) { return (code + 1) / 2; }
 
 // Per castling right: the king's home and castling square, the rook's home and castling square.
 struct CastlingSquares {
