@@ -12,6 +12,7 @@
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/MoveList.h"
+#include "game/MoveNumbers.h"
 #include "game/NewGame.h"
 #include "game/PromotionChoice.h"
 #include "settings/OptionIndex.h"
@@ -40,9 +41,9 @@ struct ProgramGame {
 };
 
 std::string MoveNumberOf(const ChessPosition& start, int halfMove) {
-    const int fromStart = halfMove + (start.sideToMove == 0 ? 1 : 0);
-    const int number = start.fullMoveNumber + fromStart / 2;
-    return std::to_string(number) + (fromStart % 2 == 0 ? "." : "...");
+    const StartClocks clocks{start.halfMoveClock, start.fullMoveNumber, start.sideToMove};
+    return std::to_string(MoveNumberOfStep(halfMove, clocks)) +
+           (IsWhitesStep(halfMove, clocks) ? "." : "...");
 }
 
 // Why the text is no move here, naming the candidates of an ambiguous one.
@@ -56,7 +57,7 @@ std::string MoveRefusal(const ChessPosition& position, const MoveTextMatch& matc
 
 // Makes the half-move as a click would: the piece is selected first, which is when the engine
 // offers castling and en passant.
-void MakeHalfMove(const ChessMove& move) {
+void ReplayHalfMove(const ChessMove& move) {
     ClearOurArray();
     InitOurArray(CheckCorrect(move.from), move.from);
     ExecuteMove(move.from, move.to, move.promotion);
@@ -106,7 +107,7 @@ bool Replay(const PgnGame& game, int number, std::string& refusal, bool keep) {
             program.Restore();
             return false;
         }
-        MakeHalfMove(match.moves.front());
+        ReplayHalfMove(match.moves.front());
     }
     if (keep)
         engine.Dismiss();
